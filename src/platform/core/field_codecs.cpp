@@ -1,0 +1,95 @@
+#include "platform/core/field_codecs.h"
+
+#include <cstdio>
+
+#include "platform/core/engine.h"
+#include "platform/core/template.h"
+
+namespace platform {
+
+void FieldCodec<bool>::read(const Json& j, bool& out, LoadContext& ctx) {
+  if (!j.is_boolean()) ctx.fail("expected true or false, got " + j.dump());
+  out = j.get<bool>();
+}
+
+void FieldCodec<int>::read(const Json& j, int& out, LoadContext& ctx) {
+  if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + j.dump());
+  out = j.get<int>();
+}
+
+void FieldCodec<float>::read(const Json& j, float& out, LoadContext& ctx) {
+  if (!j.is_number()) ctx.fail("expected a number, got " + j.dump());
+  out = j.get<float>();
+}
+
+void FieldCodec<std::string>::read(const Json& j, std::string& out, LoadContext& ctx) {
+  if (!j.is_string()) ctx.fail("expected a text, got " + j.dump());
+  out = j.get<std::string>();
+}
+
+namespace {
+template <int N>
+void read_floats(const Json& j, float* out, LoadContext& ctx) {
+  if (!j.is_array() || j.size() != N) ctx.fail("expected a list of " + std::to_string(N) + " numbers, got " + j.dump());
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number()) ctx.fail("expected numbers, got " + j.dump());
+    out[i] = j[i].get<float>();
+  }
+}
+}  // namespace
+
+void FieldCodec<Vec2>::read(const Json& j, Vec2& out, LoadContext& ctx) { read_floats<2>(j, &out.x, ctx); }
+void FieldCodec<Vec3>::read(const Json& j, Vec3& out, LoadContext& ctx) { read_floats<3>(j, &out.x, ctx); }
+
+void FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
+  if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    const int n = s.size() == 7 ? std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b)
+                : s.size() == 9 ? std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a)
+                                : 0;
+    if (n < 3) ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
+    out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return;
+  }
+  if (j.is_array() && j.size() == 3) {
+    float v[3];
+    read_floats<3>(j, v, ctx);
+    out = {v[0], v[1], v[2], 1};
+    return;
+  }
+  float v[4];
+  read_floats<4>(j, v, ctx);
+  out = {v[0], v[1], v[2], v[3]};
+}
+
+void FieldCodec<std::vector<std::string>>::read(const Json& j, std::vector<std::string>& out, LoadContext& ctx) {
+  if (!j.is_array()) ctx.fail("expected a list of texts, got " + j.dump());
+  out.clear();
+  for (auto& e : j) {
+    if (!e.is_string()) ctx.fail("expected a list of texts, got " + j.dump());
+    out.push_back(e.get<std::string>());
+  }
+}
+
+void FieldCodec<Object*>::read(const Json& j, Object*& out, LoadContext& ctx) {
+  if (j.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!j.is_string()) ctx.fail("expected an object name, got " + j.dump());
+  const std::string ref = j.get<std::string>();
+  const std::string owner = ctx.object_name();
+  Object** target = &out;
+  ctx.defer([&ctx, target, ref, owner] {
+    *target = ctx.resolve_object(ref);
+    if (!*target) throw SceneError(ctx.file() + ": object '" + owner + "': no object named '" + ref + "'");
+  });
+}
+
+void FieldCodec<const Template*>::read(const Json& j, const Template*& out, LoadContext& ctx) {
+  if (!j.is_string()) ctx.fail("expected a template name, got " + j.dump());
+  out = &ctx.engine().templates().get(j.get<std::string>());
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// How each field type is read from a scene file.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene_loader.h"
+
+namespace platform {
+
+class Object;
+struct Template;
+
+template <>
+struct FieldCodec<bool> {
+  static void read(const Json& j, bool& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<int> {
+  static void read(const Json& j, int& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<float> {
+  static void read(const Json& j, float& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<std::string> {
+  static void read(const Json& j, std::string& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec2> {
+  static void read(const Json& j, Vec2& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void read(const Json& j, Vec3& out, LoadContext& ctx);
+};
+/// A colour: [r, g, b] or [r, g, b, a], or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+  static void read(const Json& j, Color& out, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<std::vector<std::string>> {
+  static void read(const Json& j, std::vector<std::string>& out, LoadContext& ctx);
+};
+/// An object of the scene by name or path, resolved once every object exists.
+template <>
+struct FieldCodec<Object*> {
+  static void read(const Json& j, Object*& out, LoadContext& ctx);
+};
+/// A template by name (scenes/templates/NAME.json).
+template <>
+struct FieldCodec<const Template*> {
+  static void read(const Json& j, const Template*& out, LoadContext& ctx);
+};
+/// An event binding: "Class.op" on the own object, or {"object": ..., "call": ...}.
+template <>
+struct FieldCodec<Binding> {
+  static void read(const Json& j, Binding& out, LoadContext& ctx) { ctx.read_binding(j, out); }
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/core/object.h"
+
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+
+namespace platform {
+
+Object::Object(Scene& scene, std::string name, std::uint64_t serial)
+    : scene_(&scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
+
+Object::~Object() {
+  for (auto& c : components_)
+    if (c->attached_) c->on_detached();
+}
+
+void Object::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+
+bool Object::active_in_hierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_self_) return false;
+  return true;
+}
+
+void Object::set_active(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  notify_activity();
+  if (active) scene_->run_awakes();
+}
+
+void Object::notify_activity() {
+  for (auto& c : components_)
+    if (c->attached_) c->on_activity_changed();
+  for (Object* child : children_) child->notify_activity();
+}
+
+void Object::set_parent(Object* parent, bool keep_world_pose) {
+  if (parent == parent_) return;
+  const Vec3 p = transform_.position();
+  const Quat r = transform_.rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world_pose) {
+    transform_.set_position(p);
+    transform_.set_rotation(r);
+  }
+  transform_.touched();
+  notify_activity();
+}
+
+Object* Object::find_child(std::string_view name) const {
+  for (Object* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Component& Object::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
+  Component& ref = *c;
+  ref.owner_ = this;
+  ref.class_info_ = info ? info : scene_->engine().registry().find(typeid(ref));
+  components_.push_back(std::move(c));
+  if (auto* b = dynamic_cast<Behaviour*>(&ref)) scene_->behaviour_added(*b);
+  if (!scene_->awakes_held()) {
+    // Made in code: ready at once. The scene loader finishes its objects itself.
+    finish_attach(ref);
+    scene_->run_awakes();
+  }
+  return ref;
+}
+
+void Object::finish_attach(Component& c) {
+  if (c.attached_) return;
+  c.attached_ = true;
+  c.on_attached();
+}
+
+Component* Object::get(const ClassInfo& info) const {
+  for (auto& c : components_)
+    if (c->class_info_ == &info) return c.get();
+  return nullptr;
+}
+
+}  // namespace platform

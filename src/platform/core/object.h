@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/binding.h"
+#include "platform/core/component.h"
+#include "platform/core/transform.h"
+
+namespace platform {
+
+class Scene;
+
+/// A node of the scene tree: name, tag, layer, active flag, transform and components.
+class Object {
+ public:
+  Object(Scene& scene, std::string name, std::uint64_t serial);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  /// The tag, "Untagged" unless set.
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  /// Physics and rendering layer, 0..31.
+  int layer() const { return layer_; }
+  void set_layer(int layer);
+
+  /// The object's own active flag.
+  bool active_self() const { return active_self_; }
+  /// Active itself and under active parents only.
+  bool active_in_hierarchy() const;
+  /// Activates or deactivates the object and, with it, everything under it.
+  void set_active(bool active);
+  /// Marked by destroy(); gone at the end of the frame.
+  bool destroyed() const { return destroyed_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+  /// Creation order, unique in the process.
+  std::uint64_t serial() const { return serial_; }
+
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  /// Makes this a child of parent (null: a root), keeping its world pose by default.
+  void set_parent(Object* parent, bool keep_world_pose = true);
+  /// The direct child with this name, active or not.
+  Object* find_child(std::string_view name) const;
+
+  /// Attaches a component created elsewhere (the scene loader).
+  Component& attach(std::unique_ptr<Component> c, const ClassInfo* info = nullptr);
+  /// Creates and attaches a component.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  /// The first component of type T, or null.
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  /// Every component of type T, in attach order.
+  template <class T>
+  std::vector<T*> get_all() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  /// The first component of a registered class, or null.
+  Component* get(const ClassInfo& info) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// What a tap on this object's collider calls, if anything.
+  const Binding& tap_binding() const { return tap_; }
+  Binding& tap_binding() { return tap_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+  friend void finish_objects(class LoadContext& ctx);
+  void notify_activity();  // tells every component below that activity may have changed
+  void finish_attach(Component& c);
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool destroyed_ = false;
+  std::uint64_t serial_;
+  Transform transform_;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Binding tap_;
+};
+
+}  // namespace platform

@@ -1,0 +1,215 @@
+#include "platform/core/scene_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/field_codecs.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+#include "platform/core/template.h"
+#include "platform/nav/nav_world.h"
+
+namespace platform {
+
+LoadContext::LoadContext(Engine& engine, Scene& scene, std::string file)
+    : engine_(engine), scene_(scene), file_(std::move(file)) {}
+
+void LoadContext::set_object(Object* o) {
+  object_ = o;
+  object_name_ = o ? o->name() : std::string();
+}
+
+void LoadContext::fail(const std::string& message) const {
+  throw SceneError(file_ + ": object '" + object_name_ + "': " + message);
+}
+
+void LoadContext::defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
+
+Object* LoadContext::resolve_object(const std::string& ref) const {
+  if (ref.find('/') == std::string::npos)
+    for (Object* o : created)
+      if (o->name() == ref) return o;
+  return scene_.find_any(ref);
+}
+
+void LoadContext::read_binding(const nlohmann::json& j, Binding& out) {
+  std::string call, target_name;
+  if (j.is_string()) {
+    call = j.get<std::string>();
+  } else if (j.is_object() && j.contains("call") && j["call"].is_string()) {
+    call = j["call"].get<std::string>();
+    if (j.contains("object")) {
+      if (!j["object"].is_string()) fail("binding object must be a name");
+      target_name = j["object"].get<std::string>();
+    }
+  } else {
+    fail("a binding is \"Class.operation\" or {\"object\": name, \"call\": \"Class.operation\"}");
+  }
+  out.op = engine_.registry().find_op(call);
+  if (!out.op) fail("unknown operation '" + call + "'");
+  if (target_name.empty()) {
+    out.target = object_;
+    return;
+  }
+  const std::string owner = object_name_;
+  defer([this, &out, target_name, owner] {
+    out.target = resolve_object(target_name);
+    if (!out.target) throw SceneError(file_ + ": object '" + owner + "': binding names no object '" + target_name + "'");
+  });
+}
+
+void LoadContext::resolve() {
+  // Steps may add more steps (nested references); run until none is left.
+  for (std::size_t i = 0; i < deferred_.size(); ++i) deferred_[i]();
+  deferred_.clear();
+}
+
+namespace {
+
+Vec3 read_vec3(const nlohmann::json& j, const char* key, Vec3 fallback, LoadContext& ctx) {
+  if (!j.contains(key)) return fallback;
+  Vec3 v;
+  FieldCodec<Vec3>::read(j[key], v, ctx);
+  return v;
+}
+
+void read_component(const nlohmann::json& j, Object& o, LoadContext& ctx) {
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) ctx.fail("a component needs a \"type\"");
+  const std::string type = j["type"].get<std::string>();
+  const ClassInfo* info = ctx.engine().registry().find(type);
+  if (!info) ctx.fail("unknown class '" + type + "'");
+  Component& c = o.attach(info->create(), info);
+  for (auto& [key, value] : j.items()) {
+    if (key == "type") continue;
+    if (key == "enabled") {
+      if (!value.is_boolean()) ctx.fail(type + ".enabled must be true or false");
+      c.set_enabled(value.get<bool>());
+      continue;
+    }
+    const FieldInfo* f = info->field(key);
+    if (!f) ctx.fail("unknown field '" + type + "." + key + "'");
+    f->read(c, value, ctx);
+  }
+}
+
+// A scene object may stand for a template copy with a few keys changed.
+nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
+  if (!j["template"].is_string()) ctx.fail("\"template\" must be a template name");
+  nlohmann::json base = ctx.engine().templates().get(j["template"].get<std::string>()).data;
+  for (auto& [key, value] : j.items()) {
+    if (key == "template") continue;
+    if (key == "components" || key == "children") {
+      for (auto& item : value) base[key].push_back(item);
+    } else {
+      base[key] = value;
+    }
+  }
+  return base;
+}
+
+}  // namespace
+
+Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent) {
+  if (!in.is_object()) ctx.fail("an object must be a JSON object");
+  const nlohmann::json j = in.contains("template") ? expand_template_use(in, ctx) : in;
+  static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation",
+                                "scale", "components", "children", "on_tap"};
+  for (auto& [key, value] : j.items()) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || key == k;
+    if (!ok) {
+      ctx.set_object(nullptr);
+      ctx.fail("unknown object key '" + key + "' in '" + j.value("name", std::string("?")) + "'");
+    }
+  }
+  if (!j.contains("name") || !j["name"].is_string()) ctx.fail("an object needs a \"name\"");
+  Object& o = ctx.scene().create(j["name"].get<std::string>(), parent);
+  ctx.created.push_back(&o);
+  ctx.set_object(&o);
+  if (j.contains("tag")) {
+    if (!j["tag"].is_string()) ctx.fail("tag must be a text");
+    o.set_tag(j["tag"].get<std::string>());
+  }
+  if (j.contains("layer")) {
+    if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
+      ctx.fail("layer must be a whole number from 0 to 31");
+    o.set_layer(j["layer"].get<int>());
+  }
+  o.transform().set_local_position(read_vec3(j, "position", Vec3(0), ctx));
+  o.transform().set_local_rotation(quat_from_euler(read_vec3(j, "rotation", Vec3(0), ctx)));
+  o.transform().set_local_scale(read_vec3(j, "scale", Vec3(1), ctx));
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) ctx.fail("components must be a list");
+    for (auto& c : j["components"]) read_component(c, o, ctx);
+  }
+  if (j.contains("on_tap")) ctx.read_binding(j["on_tap"], o.tap_binding());
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) ctx.fail("children must be a list");
+    for (auto& c : j["children"]) {
+      build_object(c, ctx, &o);
+      ctx.set_object(&o);
+    }
+  }
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) ctx.fail("active must be true or false");
+    o.set_active(j["active"].get<bool>());
+  }
+  return o;
+}
+
+void finish_objects(LoadContext& ctx) {
+  for (Object* o : ctx.created)
+    for (auto& c : o->components_) o->finish_attach(*c);
+  ctx.scene().run_awakes();
+}
+
+namespace {
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(engine) {
+  const std::string path = engine.config().scenes_dir + "/" + name + ".json";
+  doc_ = nlohmann::json::parse(read_file(path), nullptr, false);
+  if (doc_.is_discarded()) throw SceneError(path + ": is not valid JSON");
+  if (!doc_.is_object() || !doc_.contains("objects") || !doc_["objects"].is_array())
+    throw SceneError(path + ": a scene file needs an \"objects\" list");
+  scene_ = std::make_unique<Scene>(engine, name);
+  scene_->hold_awakes();
+  ctx_ = std::make_unique<LoadContext>(engine, *scene_, path);
+}
+
+SceneBuilder::~SceneBuilder() = default;
+
+bool SceneBuilder::step(int max_objects) {
+  if (finished_) return true;
+  const auto& objects = doc_["objects"];
+  for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
+  if (next_ < objects.size()) return false;
+  ctx_->resolve();
+  scene_->nav().bake();
+  finished_ = true;
+  return true;
+}
+
+float SceneBuilder::progress() const {
+  const std::size_t total = doc_["objects"].size();
+  if (finished_) return 1;
+  return total ? static_cast<float>(next_) / static_cast<float>(total + 1) : 0.0f;
+}
+
+std::unique_ptr<Scene> SceneBuilder::take() { return std::move(scene_); }
+
+void SceneBuilder::finish(Scene& scene) {
+  scene.release_awakes();
+  finish_objects(*ctx_);
+}
+
+}  // namespace platform

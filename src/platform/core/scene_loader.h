@@ -1,0 +1,93 @@
+#pragma once
+// Scene files: JSON with a list of objects, each with name, tag, layer,
+// active flag, transform, components (by registered class name, with their
+// fields), a tap binding and children. Loading runs in two phases: create
+// every object and read every field, then resolve references by name.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/binding.h"
+
+namespace platform {
+
+class Engine;
+class Object;
+class Scene;
+struct Template;
+
+/// A scene or template file that cannot be loaded; what() is one line naming file and object.
+class SceneError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What a field reader needs while a file is read.
+class LoadContext {
+ public:
+  LoadContext(Engine& engine, Scene& scene, std::string file);
+
+  Engine& engine() const { return engine_; }
+  Scene& scene() const { return scene_; }
+  const std::string& file() const { return file_; }
+  /// The object whose fields are being read.
+  const std::string& object_name() const { return object_name_; }
+  void set_object(Object* o);
+
+  /// Fails the load with a message about the current object.
+  [[noreturn]] void fail(const std::string& message) const;
+  /// Runs once every object of the file exists (references by name).
+  void defer(std::function<void()> step);
+  /// Finds an object by name or path: inside the file's objects first, then the scene.
+  Object* resolve_object(const std::string& ref) const;
+  /// Reads "Class.op" or {"object": name, "call": "Class.op"} into a binding (resolved later).
+  void read_binding(const nlohmann::json& j, Binding& out);
+  /// Runs the deferred steps.
+  void resolve();
+
+  /// Objects created from this file, in creation order.
+  std::vector<Object*> created;
+
+ private:
+  Engine& engine_;
+  Scene& scene_;
+  std::string file_;
+  std::string object_name_;
+  Object* object_ = nullptr;
+  std::vector<std::function<void()>> deferred_;
+};
+
+/// Builds a scene from its file step by step, so that a load can spread over frames.
+class SceneBuilder {
+ public:
+  /// Reads and parses scenes/NAME.json; throws SceneError.
+  SceneBuilder(Engine& engine, const std::string& name);
+  ~SceneBuilder();
+  /// Creates up to max_objects more top-level objects; true once the scene is complete.
+  bool step(int max_objects);
+  /// Share of the work done, 0..1.
+  float progress() const;
+  /// The finished scene (call once step() returned true).
+  std::unique_ptr<Scene> take();
+  /// Once the scene is current: attaches its components and runs awake.
+  void finish(Scene& scene);
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Scene> scene_;
+  nlohmann::json doc_;
+  std::unique_ptr<LoadContext> ctx_;
+  std::size_t next_ = 0;
+  bool finished_ = false;
+};
+
+/// Creates one object (and its children) from its JSON description.
+Object& build_object(const nlohmann::json& j, LoadContext& ctx, Object* parent);
+/// Sets attach-time state and runs awake for objects made from one file or template.
+void finish_objects(LoadContext& ctx);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/core/template.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/scene_loader.h"
+
+namespace platform {
+
+const Template& TemplateLibrary::get(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
+  const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name[0] != '.';
+  const std::string path = dir_ + "/templates/" + name + ".json";
+  if (!plain) throw SceneError("template '" + name + "': not a template name");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path + ": no such template");
+  std::ostringstream s;
+  s << in.rdbuf();
+  auto data = nlohmann::json::parse(s.str(), nullptr, false);
+  if (data.is_discarded() || !data.is_object()) throw SceneError(path + ": is not a valid template");
+  auto t = std::make_unique<Template>(Template{name, path, std::move(data)});
+  return *(cache_[name] = std::move(t));
+}
+
+const Template& TemplateLibrary::add(std::string name, nlohmann::json data) {
+  auto t = std::make_unique<Template>(Template{name, "template " + name, std::move(data)});
+  return *(cache_[name] = std::move(t));
+}
+
+}  // namespace platform

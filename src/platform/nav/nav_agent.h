@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+/// Walks its object over the navigation mesh toward a destination.
+class NavAgent : public Component {
+ public:
+  ~NavAgent() override;
+  /// Where to walk; a point off the mesh is taken to the nearest point on it.
+  void set_destination(Vec3 target);
+  Vec3 destination() const { return destination_; }
+  /// Top speed in units per second; 0 stands the agent still at once.
+  float speed() const { return speed_; }
+  void set_speed(float s);
+  float acceleration() const { return acceleration_; }
+  void set_acceleration(float a);
+  /// Distance from the destination at which the agent stops.
+  float stopping_distance() const { return stopping_distance_; }
+  void set_stopping_distance(float d);
+  float radius() const { return radius_; }
+  void set_radius(float r);
+  /// Current velocity in world units per second.
+  Vec3 velocity() const { return velocity_; }
+
+  /// Opaque handle of the crowd agent.
+  int crowd_index() const { return crowd_index_; }
+
+ protected:
+  void on_attached() override;
+  void on_activity_changed() override;
+  void on_detached() override;
+
+ private:
+  friend class NavWorld;
+  Vec3 destination_{0};
+  bool has_destination_ = false;
+  float speed_ = 3.5f;
+  float acceleration_ = 8.0f;
+  float stopping_distance_ = 0.0f;
+  float radius_ = 0.4f;
+  Vec3 velocity_{0};
+  int crowd_index_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/tween/tween.h"
+
+#include <algorithm>
+
+#include "platform/core/object.h"
+
+namespace platform {
+
+void TweenManager::value(Object& owner, float from, float to, TweenSpec spec) {
+  auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
+  r->from = from;
+  r->to = to;
+  tweens_.push_back(std::move(r));
+}
+
+void TweenManager::scale(Object& owner, float x, float y, TweenSpec spec) {
+  auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
+  r->is_scale = true;
+  r->scale_to = {x, y};
+  tweens_.push_back(std::move(r));
+}
+
+void TweenManager::update(float dt) {
+  if (dt <= 0) return;
+  stopped_during_update_ = false;
+  // Callbacks may start new tweens (which wait for the next update) or stop all.
+  std::vector<std::unique_ptr<Running>> current;
+  current.swap(tweens_);
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    Running& r = *current[i];
+    if (stopped_during_update_) break;
+    r.elapsed += dt;
+    if (r.elapsed < r.spec.delay) {
+      tweens_.push_back(std::move(current[i]));
+      continue;
+    }
+    Transform& tf = r.owner->transform();
+    if (!r.started) {
+      r.started = true;
+      if (r.is_scale) r.scale_from = Vec2(tf.local_scale());
+      if (r.spec.on_start) r.spec.on_start();
+      if (stopped_during_update_) break;
+    }
+    const float t = r.spec.time > 0 ? std::min(1.0f, (r.elapsed - r.spec.delay) / r.spec.time) : 1.0f;
+    const float k = ease(r.spec.ease, t);
+    if (r.is_scale) {
+      const Vec2 s = r.scale_from + (r.scale_to - r.scale_from) * k;
+      tf.set_local_scale({s.x, s.y, tf.local_scale().z});
+    } else if (r.spec.on_update) {
+      r.spec.on_update(r.from + (r.to - r.from) * k);
+      if (stopped_during_update_) break;
+    }
+    if (t >= 1) {
+      if (r.spec.on_complete) r.spec.on_complete();
+    } else {
+      tweens_.push_back(std::move(current[i]));
+    }
+  }
+  if (stopped_during_update_) tweens_.clear();
+}
+
+void TweenManager::stop_all() {
+  tweens_.clear();
+  stopped_during_update_ = true;
+}
+
+void TweenManager::forget(const Object& owner) {
+  std::erase_if(tweens_, [&](const auto& r) { return r->owner == &owner; });
+}
+
+}  // namespace platform
