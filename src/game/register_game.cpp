@@ -4,6 +4,15 @@
 
 namespace game {
 
-void register_all(platform::Registry& r) { platform::register_platform(r); }
+void register_all(platform::Registry& r) {
+  platform::register_platform(r);
+  register_state(r);
+  register_run(r);
+  register_enemy(r);
+  register_player(r);
+  register_frontend(r);
+  register_ads(r);
+  register_display(r);
+}
 
 }  // namespace game

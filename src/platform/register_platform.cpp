@@ -2,6 +2,12 @@
 
 namespace platform {
 
-void register_platform(Registry&) {}
+void register_platform(Registry& r) {
+  register_physics(r);
+  register_nav(r);
+  register_render(r);
+  register_audio(r);
+  register_ui(r);
+}
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 #pragma once
+#include <memory>
+
+#include "platform/core/math.h"
+
 namespace platform {
 
+class Draw2D;
 class Input;
 class Scene;
 
@@ -11,6 +16,12 @@ class UiSystem {
   ~UiSystem();
   /// Sends the frame's touches to controls first, then as taps to objects.
   void process_input(Scene& scene, Input& input);
+  /// Draws every active canvas of the scene over the 3D picture.
+  void draw(Scene& scene, Draw2D& out, Vec2 screen_size);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/register_platform.h"
+
+#include "platform/core/registry.h"
+
+namespace platform {
+
+void register_audio(Registry&) {}
+
+}  // namespace platform

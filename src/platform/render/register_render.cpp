@@ -1,0 +1,9 @@
+#include "platform/register_platform.h"
+
+#include "platform/core/registry.h"
+
+namespace platform {
+
+void register_render(Registry&) {}
+
+}  // namespace platform
