@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,15 @@ class Camera : public Component {
   /// After this camera has drawn, copy each of these textures stretched over its target.
   void add_blit_after(std::shared_ptr<RenderTexture> source) { blits_.push_back(std::move(source)); }
   const std::vector<std::shared_ptr<RenderTexture>>& blits_after() const { return blits_; }
+  /// Drops a copy step added before (a texture that was replaced).
+  void remove_blit_after(const std::shared_ptr<RenderTexture>& source) { std::erase(blits_, source); }
+
+  /// Width over height of the picture: the target texture's, else the screen's.
+  float aspect(Vec2 screen_size) const;
+  /// World to eye space (left-handed: the camera looks along +z).
+  Mat4 view_matrix() const;
+  /// Eye space to clip space for a picture of this shape.
+  Mat4 projection_matrix(float aspect_ratio) const;
 
   /// The ray from the camera through a screen point (pixels, origin bottom left).
   Ray screen_point_to_ray(Vec2 point, Vec2 screen_size) const;
