@@ -1,0 +1,128 @@
+#include "game/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::string usage() {
+  return R"(usage: noctara [flags]
+
+  --headless            no window and no sound device (tests and tools)
+  --scene NAME          first scene (default scene_title)
+  --data-dir DIR        where saves live (default: $XDG_DATA_HOME/noctara)
+  --dt SECONDS          fixed frame step (headless default 1/30)
+  --frames N            run N frames, then exit 0
+  --seconds S           run S seconds of game clock, then exit 0
+  --seed N              seed the shared random source, so a run can be replayed
+  --set FIELD=VALUE     set a field of the game state before the first scene
+                        (e.g. game_level=5, game_mode=bomb, game_enemy=knight, lang=en)
+  --input FILE          play a timed input script (see docs/input-script.md)
+  --dump-state FILE     at exit, write the game state and live objects as JSON (- for stdout)
+  --screenshot FILE     at exit, write the last frame drawn as PNG (windowed runs)
+  --export-sounds DIR   write every generated sound as a WAV file, then exit
+  --font FILE           font with Japanese glyphs for all text
+  --android             behave as on Android (the back key opens the quit dialog)
+  --help                this text
+)";
+}
+
+std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string& error) {
+  RunOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = flag + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--android") {
+      o.android = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (flag == "--data-dir") {
+      if (!value(o.data_dir)) return std::nullopt;
+    } else if (flag == "--scenes-dir") {
+      if (!value(o.scenes_dir)) return std::nullopt;
+    } else if (flag == "--input") {
+      if (!value(o.input_script)) return std::nullopt;
+    } else if (flag == "--dump-state") {
+      if (!value(o.dump_state)) return std::nullopt;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (flag == "--export-sounds") {
+      if (!value(o.export_sounds)) return std::nullopt;
+    } else if (flag == "--font") {
+      if (!value(o.font)) return std::nullopt;
+    } else if (flag == "--dt") {
+      float dt = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_number(v, dt) || !(dt > 0 && dt <= 1)) {
+        error = "--dt needs a number of seconds above 0 and at most 1, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.dt = dt;
+    } else if (flag == "--frames") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_number(v, n) || n < 0) {
+        error = "--frames needs a whole number of at least 0, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (flag == "--seconds") {
+      float s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_number(v, s) || s < 0) {
+        error = "--seconds needs a number of at least 0, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (flag == "--seed") {
+      unsigned long long s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_number(v, s)) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = s;
+    } else if (flag == "--set") {
+      if (!value(v)) return std::nullopt;
+      const auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        error = "--set needs FIELD=VALUE, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else {
+      error = "unknown flag '" + flag + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (o.frames && o.seconds) {
+    error = "--frames and --seconds cannot be used together";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/state_dump.h"
+
+#include <variant>
+
+#include "game/state_fields.h"
+#include "platform/core/engine.h"
+#include "platform/dialog/scripted_dialog.h"
+#include "platform/ui/widgets.h"
+
+namespace game {
+
+nlohmann::json dump_state(platform::Engine& engine) {
+  nlohmann::json out;
+  nlohmann::json& state = out["state"];
+  for (const StateField& f : state_fields())
+    std::visit([&](auto* p) { state[f.name] = *p; }, f.value);
+  out["scene"] = engine.scene().name();
+  out["time_scale"] = engine.time().time_scale;
+  out["frame"] = engine.time().frame;
+  out["log"] = engine.log().lines();
+  out["urls"] = engine.app().opened_urls();
+  if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
+  nlohmann::json& objects = out["objects"] = nlohmann::json::array();
+  for (const auto& o : engine.scene().objects()) {
+    if (o->destroyed()) continue;
+    const platform::Vec3 p = o->transform().position();
+    nlohmann::json j = {{"name", o->name()},
+                        {"tag", o->tag()},
+                        {"active", o->active_in_hierarchy()},
+                        {"position", {p.x, p.y, p.z}}};
+    if (auto* t = o->get<platform::Text>()) j["text"] = t->text();
+    objects.push_back(std::move(j));
+  }
+  return out;
+}
+
+}  // namespace game
