@@ -1,9 +1,17 @@
+#include "enemy/heart_beat.h"
 #include "game/register_game.h"
-
 #include "platform/core/registry.h"
 
 namespace game {
 
-void register_enemy(platform::Registry&) {}
+namespace {
+template <class T>
+void add(platform::Registry& r, const char* name) {
+  auto builder = r.add<T>(name);
+  T::declare(builder);
+}
+}  // namespace
+
+void register_enemy(platform::Registry& r) { add<HeartBeat>(r, "HeartBeat"); }
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#include "enemy/heart_beat.h"
+
+#include <utility>
+
+#include "platform/core/field_codecs.h"
+#include "platform/core/scene.h"
+#include "platform/tween/tween.h"
+
+namespace game {
+
+namespace {
+constexpr float kShrunk = 0.7f;
+}  // namespace
+
+void HeartBeat::declare(platform::ClassBuilder<HeartBeat>& c) {
+  c.property("Beat", &HeartBeat::Beat)
+      .op("heartBeat", &HeartBeat::heartBeat)
+      .op("upBeat", &HeartBeat::upBeat)
+      .op("beatSound", &HeartBeat::beatSound);
+}
+
+void HeartBeat::start() {
+  beat = default_beat;
+  heartBeat();
+}
+
+void HeartBeat::Beat(float value) {
+  if (value < 10) beat = 0.1f;
+  else if (value < 12) beat = 0.2f;
+  else if (value < 14) beat = 0.3f;
+  else if (value < 16) beat = 0.4f;
+  else beat = default_beat;
+}
+
+void HeartBeat::heartBeat() {
+  platform::TweenSpec spec;
+  spec.time = beat;
+  spec.ease = platform::Ease::OutElastic;
+  spec.on_start = [this] { beatSound(); };
+  spec.on_complete = [this] { upBeat(); };
+  scene().tweens().scale(object(), kShrunk, kShrunk, std::move(spec));
+}
+
+void HeartBeat::upBeat() {
+  platform::TweenSpec spec;
+  spec.delay = beat;  // a hold of one beat time, then a jump back to full size
+  spec.on_complete = [this] { heartBeat(); };
+  scene().tweens().scale(object(), 1, 1, std::move(spec));
+}
+
+}  // namespace game

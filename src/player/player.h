@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+namespace platform {
+class AudioSource;
+}
+
+namespace game {
+
+/// The player's body: the skill uses left, the breathing and the sound of an enemy's touch.
+class Player : public platform::Behaviour {
+ public:
+  static void declare(platform::ClassBuilder<Player>& c);
+  void start() override;
+  void on_trigger_enter(platform::Collider& other) override;
+
+  /// Visionjack uses left.
+  int SkillNum() const { return skill_num; }
+  /// Adds to the uses left (it does not replace the count): 1 gives one more, -1 takes one.
+  void SkillNum(int add) { skill_num += add; }
+
+  /// Plays the breathing sound from its start.
+  void onBreath();
+  /// Stops the breathing sound.
+  void offBreath();
+
+ private:
+  int skill_num = 1;
+  platform::AudioSource* audio_source01 = nullptr;
+  platform::AudioSource* audio_source03 = nullptr;
+};
+
+}  // namespace game
