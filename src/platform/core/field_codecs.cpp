@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene_loader.h"
 #include "platform/core/template.h"
 
 namespace platform {
@@ -87,9 +88,15 @@ void FieldCodec<Object*>::read(const Json& j, Object*& out, LoadContext& ctx) {
   });
 }
 
+void FieldCodec<Binding>::read(const Json& j, Binding& out, LoadContext& ctx) { ctx.read_binding(j, out); }
+
 void FieldCodec<const Template*>::read(const Json& j, const Template*& out, LoadContext& ctx) {
   if (!j.is_string()) ctx.fail("expected a template name, got " + j.dump());
-  out = &ctx.engine().templates().get(j.get<std::string>());
+  try {
+    out = &ctx.engine().templates().get(j.get<std::string>());
+  } catch (const SceneError& e) {
+    ctx.fail(e.what());
+  }
 }
 
 }  // namespace platform

@@ -3,14 +3,21 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/binding.h"
 #include "platform/core/math.h"
-#include "platform/core/registry.h"
-#include "platform/core/scene_loader.h"
 
 namespace platform {
 
+class LoadContext;
 class Object;
 struct Template;
+using Json = nlohmann::json;
+
+/// Reads a field's value from JSON; specialised per field type.
+template <class M>
+struct FieldCodec;
 
 template <>
 struct FieldCodec<bool> {
@@ -58,7 +65,7 @@ struct FieldCodec<const Template*> {
 /// An event binding: "Class.op" on the own object, or {"object": ..., "call": ...}.
 template <>
 struct FieldCodec<Binding> {
-  static void read(const Json& j, Binding& out, LoadContext& ctx) { ctx.read_binding(j, out); }
+  static void read(const Json& j, Binding& out, LoadContext& ctx);
 };
 
 }  // namespace platform

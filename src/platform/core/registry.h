@@ -13,11 +13,10 @@
 
 #include "platform/core/binding.h"
 #include "platform/core/component.h"
+#include "platform/core/field_codecs.h"
 
 namespace platform {
 
-class LoadContext;
-using Json = nlohmann::json;
 
 /// A field a scene file may set.
 struct FieldInfo {
@@ -44,10 +43,6 @@ struct ClassInfo {
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
 };
-
-/// Reads a field's value from JSON; specialised per field type (see field_codecs.h).
-template <class M>
-struct FieldCodec;
 
 /// Declares one class's fields and operations.
 template <class T>

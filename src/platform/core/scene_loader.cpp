@@ -97,7 +97,12 @@ void read_component(const nlohmann::json& j, Object& o, LoadContext& ctx) {
 // A scene object may stand for a template copy with a few keys changed.
 nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
   if (!j["template"].is_string()) ctx.fail("\"template\" must be a template name");
-  nlohmann::json base = ctx.engine().templates().get(j["template"].get<std::string>()).data;
+  nlohmann::json base;
+  try {
+    base = ctx.engine().templates().get(j["template"].get<std::string>()).data;
+  } catch (const SceneError& e) {
+    ctx.fail(e.what());
+  }
   for (auto& [key, value] : j.items()) {
     if (key == "template") continue;
     if (key == "components" || key == "children") {

@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "engine_fixture.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+
+using ::testing::ElementsAre;
+
+namespace core_test {
+
+using Lifecycle = EngineTest;
+
+TEST_F(Lifecycle, AwakeRunsAtCreationAndStartBeforeTheFirstUpdate) {
+  auto& p = scene().create("a").add<Probe>();
+  p.label = "a";
+  EXPECT_THAT(Probe::journal(), ElementsAre("probe.awake"));
+  Probe::journal().clear();
+  frames(2);
+  EXPECT_THAT(Probe::journal(), ElementsAre("a.start", "a.update", "a.late", "a.update", "a.late"));
+}
+
+TEST_F(Lifecycle, StartsFollowTheExecutionOrderThenCreationOrder) {
+  scene().create("x").add<Probe>().label = "first";
+  scene().create("y").add<EarlyProbe>().label = "early";
+  scene().create("z").add<Probe>().label = "second";
+  Probe::journal().clear();
+  frames(1);
+  EXPECT_THAT(Probe::journal(), ElementsAre("early.start", "first.start", "second.start", "early.update",
+                                            "first.update", "second.update", "early.late", "first.late",
+                                            "second.late"));
+}
+
+TEST_F(Lifecycle, InactiveObjectsAndDisabledBehavioursWaitUntilSwitchedOn) {
+  auto& hidden = scene().create("hidden");
+  hidden.set_active(false);
+  auto& h = hidden.add<Probe>();
+  h.label = "h";
+  auto& d = scene().create("disabled").add<Probe>();
+  d.label = "d";
+  d.set_enabled(false);
+  frames(1);
+  // The disabled one woke (its object is active) but neither started nor updated.
+  EXPECT_THAT(Probe::journal(), ElementsAre("probe.awake"));
+  Probe::journal().clear();
+  hidden.set_active(true);
+  d.set_enabled(true);
+  frames(1);
+  EXPECT_THAT(Probe::journal(), ElementsAre("h.awake", "h.start", "d.start", "h.update", "d.update", "h.late", "d.late"));
+}
+
+TEST_F(Lifecycle, LookupsSeeOnlyActiveObjectsInCreationOrder) {
+  auto& a = scene().create("thing");
+  a.set_tag("Item");
+  auto& parent = scene().create("box");
+  auto& b = scene().create("thing", &parent);
+  b.set_tag("Item");
+  auto& c = scene().create("other");
+  c.set_tag("Item");
+  EXPECT_EQ(scene().find("thing"), &a);
+  EXPECT_THAT(scene().find_all_with_tag("Item"), ElementsAre(&a, &b, &c));
+  a.set_active(false);
+  parent.set_active(false);  // hides its child too
+  EXPECT_EQ(scene().find("thing"), nullptr);
+  EXPECT_EQ(scene().find_with_tag("Item"), &c);
+  EXPECT_THAT(scene().find_all_with_tag("Item"), ElementsAre(&c));
+  EXPECT_EQ(scene().find_any("box/thing"), &b);
+}
+
+/// Destroys its target when it updates, and records whether it still sees it.
+class Destroyer : public platform::Behaviour {
+ public:
+  platform::Object* target = nullptr;
+  bool seen_after = false;
+  void update() override {
+    destroy(*target);
+    seen_after = !scene().objects().empty() && target->destroyed();
+  }
+};
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameWithTheChildren) {
+  auto& victim = scene().create("victim");
+  scene().create("child", &victim).add<Probe>().label = "child";
+  auto& killer = scene().create("killer").add<Destroyer>();
+  killer.target = &victim;
+  frames(1);
+  EXPECT_TRUE(killer.seen_after);
+  EXPECT_EQ(scene().find_any("victim"), nullptr);
+  EXPECT_EQ(scene().find_any("child"), nullptr);
+  EXPECT_EQ(scene().objects().size(), 1u);
+}
+
+/// Asks for a scene change in its update and records what runs after it.
+class Leaver : public platform::Behaviour {
+ public:
+  void update() override { engine().load_scene("next"); }
+};
+
+TEST_F(Lifecycle, ASceneChangeReplacesTheSceneAtTheEndOfTheFrame) {
+  write("next.json", R"({"objects": [{"name": "arrived", "components": [{"type": "Probe", "label": "new"}]}]})");
+  scene().create("leaver").add<Leaver>();
+  auto& old = scene().create("old").add<Probe>();
+  old.label = "old";
+  Probe::journal().clear();
+  frames(1);
+  EXPECT_EQ(scene().name(), "next");
+  // The old scene finished its frame; the new scene's objects woke at the change.
+  EXPECT_THAT(Probe::journal(), ElementsAre("old.start", "old.update", "old.late", "new.awake"));
+  Probe::journal().clear();
+  frames(1);
+  EXPECT_THAT(Probe::journal(), ElementsAre("new.start", "new.update", "new.late"));
+}
+
+TEST_F(Lifecycle, AKeptObjectSurvivesSceneLoadsWithoutAwakingAgain) {
+  write("next.json", R"({"objects": []})");
+  auto& keeper = scene().create("keeper");
+  scene().create("keeper_child", &keeper);
+  auto& p = keeper.add<Probe>();
+  p.label = "kept";
+  engine().keep_alive(keeper);
+  frames(1);
+  engine().load_scene("next");
+  frames(1);
+  engine().load_scene("next");
+  frames(1);
+  ASSERT_EQ(scene().name(), "next");
+  EXPECT_EQ(scene().find("keeper"), &keeper);
+  EXPECT_NE(scene().find("keeper_child"), nullptr);
+  EXPECT_EQ(std::count(Probe::journal().begin(), Probe::journal().end(), "kept.start"), 1);
+  EXPECT_EQ(std::count(Probe::journal().begin(), Probe::journal().end(), "kept.update"), 3);
+}
+
+TEST_F(Lifecycle, ABackgroundLoadReportsProgressThenTakesOver) {
+  std::string objects;
+  for (int i = 0; i < 200; ++i) objects += std::string(i ? "," : "") + R"({"name": "o)" + std::to_string(i) + R"("})";
+  write("big.json", R"({"objects": [)" + objects + "]}");
+  auto& load = engine().load_scene_async("big");
+  float last = -1;
+  int frames_taken = 0;
+  while (!load.is_done() && frames_taken < 100) {
+    EXPECT_GE(load.progress(), last);
+    EXPECT_LE(load.progress(), 0.9f);
+    last = load.progress();
+    EXPECT_EQ(scene().name(), "");
+    frames(1);
+    ++frames_taken;
+  }
+  EXPECT_TRUE(load.is_done());
+  EXPECT_GT(frames_taken, 2);  // it did spread over frames
+  EXPECT_EQ(scene().name(), "big");
+  EXPECT_EQ(scene().objects().size(), 200u);
+}
+
+}  // namespace core_test
