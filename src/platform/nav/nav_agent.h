@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class NavWorld;
+
 /// Walks its object over the navigation mesh toward a destination.
 class NavAgent : public Component {
  public:
@@ -34,6 +36,12 @@ class NavAgent : public Component {
 
  private:
   friend class NavWorld;
+  /// Sets a field if the value passes the check, or logs why it keeps the old one.
+  void set_checked(float& field, float value, bool valid, const char* name, const char* rule);
+  NavWorld* world_ = nullptr;  // the world this agent has joined, if any
+  bool target_pending_ = false;  // destination not yet handed to the crowd
+  bool arrived_ = false;         // stopped within the stopping distance
+  Vec3 placed_{0};               // where the world last put the object; anything else is a teleport
   Vec3 destination_{0};
   bool has_destination_ = false;
   float speed_ = 3.5f;

@@ -1,28 +1,274 @@
-// Stand-in until the Recast/Detour world lands: agents do not move.
 #include "platform/nav/nav_world.h"
 
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_geometry.h"
+#include "platform/nav/nav_mesh_bake.h"
+#include "platform/nav/nav_mesh_settings.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
 
 namespace platform {
 
-struct NavWorld::Impl {};
+namespace {
+
+constexpr int kMaxAgents = 128;
+// Below this horizontal speed an agent keeps its heading instead of turning to noise.
+constexpr float kFacingSpeed = 0.05f;
+// A point this far from where the world last put an agent means code moved it.
+constexpr float kTeleportDistance = 1e-3f;
+// Horizontal reach of the searches for the nearest mesh point, widened in turn.
+constexpr float kSnapReach[] = {1.0f, 4.0f, 16.0f, 64.0f};
+
+struct CrowdDeleter {
+  void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+
+bool in_range(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+// The scene's settings, each bad value replaced by its default with a line in the log.
+NavBakeSettings scene_settings(const Scene& scene, Log& log) {
+  const NavMeshSettings* found = nullptr;
+  for (const auto& o : scene.objects())
+    if (auto* s = o->get<NavMeshSettings>(); s && s->active_and_enabled()) {
+      found = s;
+      break;
+    }
+  if (!found) return {};
+  const NavBakeSettings defaults;
+  NavBakeSettings out = *found;
+  const auto check = [&](float& v, float fallback, bool ok, const char* name, const char* rule) {
+    if (ok) return;
+    log.write("NavMeshSettings on '" + found->object().name() + "': " + name + " " + std::to_string(v) + " must be " +
+              rule + "; using " + std::to_string(fallback));
+    v = fallback;
+  };
+  check(out.agent_radius, defaults.agent_radius, in_range(out.agent_radius, 0, 10), "agent_radius", "from 0 to 10");
+  check(out.agent_height, defaults.agent_height, in_range(out.agent_height, 0.1f, 10), "agent_height", "from 0.1 to 10");
+  check(out.max_climb, defaults.max_climb, in_range(out.max_climb, 0, 5), "max_climb", "from 0 to 5");
+  check(out.max_slope, defaults.max_slope, in_range(out.max_slope, 0, 89), "max_slope", "from 0 to 89");
+  check(out.cell_size, defaults.cell_size, in_range(out.cell_size, 0.05f, 2), "cell_size", "from 0.05 to 2");
+  return out;
+}
+
+// Static solids: enabled solid boxes on active objects that nothing moves.
+NavGeometry static_geometry(const Scene& scene) {
+  NavGeometry g;
+  for (const auto& o : scene.objects()) {
+    if (o->destroyed() || !o->active_in_hierarchy() || o->get<CharacterController>() || o->get<NavAgent>()) continue;
+    for (const BoxCollider* box : o->get_all<BoxCollider>())
+      if (box->enabled() && !box->is_trigger() && !box->kinematic())
+        g.add_box(o->transform().world_matrix(), box->center(), box->size());
+  }
+  return g;
+}
+
+Vec3 to_vec(const float* p) { return {p[0], p[1], p[2]}; }
+
+// Path length left along the agent's corridor corners, or infinity when the
+// corners do not reach the end of the path yet.
+float remaining_distance(const dtCrowdAgent& ag) {
+  if (ag.ncorners == 0) return glm::distance(to_vec(ag.npos), to_vec(ag.targetPos));
+  if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::numeric_limits<float>::infinity();
+  float d = glm::distance(to_vec(ag.npos), to_vec(&ag.cornerVerts[0]));
+  for (int i = 1; i < ag.ncorners; ++i) d += glm::distance(to_vec(&ag.cornerVerts[(i - 1) * 3]), to_vec(&ag.cornerVerts[i * 3]));
+  return d;
+}
+
+void zero_velocity(dtCrowdAgent& ag) {
+  for (float* v : {ag.vel, ag.dvel, ag.nvel}) v[0] = v[1] = v[2] = 0;
+}
+
+}  // namespace
+
+struct NavWorld::Impl {
+  NavBakeSettings settings;
+  float floor_offset = 0;
+  NavMeshPtr mesh;
+  std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+  std::vector<NavAgent*> agents;  // joined, in joining order
+
+  dtCrowdAgentParams params_for(const NavAgent& a) const {
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof p);  // no defaults
+    p.radius = a.radius();
+    p.height = settings.agent_height;
+    p.maxAcceleration = a.acceleration();
+    p.maxSpeed = a.speed();
+    p.collisionQueryRange = a.radius() * 12;
+    p.pathOptimizationRange = a.radius() * 30;
+    p.separationWeight = 2;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    return p;
+  }
+
+  // The nearest mesh point to p, searching ever wider but never as far up or
+  // down as another storey.
+  bool nearest(Vec3 p, dtPolyRef& ref, Vec3& out) const {
+    const dtNavMeshQuery* query = crowd->getNavMeshQuery();
+    for (float reach : kSnapReach) {
+      const float extents[3] = {reach, settings.agent_height, reach};
+      float found[3];
+      if (dtStatusSucceed(query->findNearestPoly(&p.x, extents, crowd->getFilter(0), &ref, found)) && ref) {
+        out = to_vec(found);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  Vec3 feet(const float* mesh_point) const { return to_vec(mesh_point) - Vec3(0, floor_offset, 0); }
+
+  void put_in_crowd(NavAgent& a, Log& log) {
+    dtPolyRef ref = 0;
+    Vec3 start;
+    const Vec3 at = a.transform().position();
+    if (!nearest(at + Vec3(0, floor_offset, 0), ref, start)) {
+      log.write("NavAgent on '" + a.object().name() + "': no navigation mesh near its position; it stands still");
+      return;
+    }
+    const dtCrowdAgentParams p = params_for(a);
+    a.crowd_index_ = crowd->addAgent(&start.x, &p);
+    if (a.crowd_index_ < 0) {
+      log.write("NavAgent on '" + a.object().name() + "': the crowd is full (" + std::to_string(kMaxAgents) + " agents)");
+      return;
+    }
+    a.velocity_ = Vec3(0);
+    a.placed_ = feet(&start.x);
+    a.transform().set_position(a.placed_);
+    a.target_pending_ = a.has_destination_;
+  }
+
+  void take_out_of_crowd(NavAgent& a) {
+    if (crowd && a.crowd_index_ >= 0) crowd->removeAgent(a.crowd_index_);
+    a.crowd_index_ = -1;
+    a.velocity_ = Vec3(0);
+  }
+
+  void stop_at_goal(NavAgent& a, dtCrowdAgent& ag) {
+    crowd->resetMoveTarget(a.crowd_index_);
+    zero_velocity(ag);
+    a.arrived_ = true;
+  }
+
+  void hand_over_destination(NavAgent& a) {
+    a.target_pending_ = false;
+    dtPolyRef ref = 0;
+    Vec3 goal;
+    if (!nearest(a.destination_, ref, goal)) return;
+    dtCrowdAgent& ag = *crowd->getEditableAgent(a.crowd_index_);
+    if (a.stopping_distance_ > 0 && glm::distance(to_vec(ag.npos), goal) <= a.stopping_distance_) {
+      stop_at_goal(a, ag);
+      return;
+    }
+    a.arrived_ = false;
+    crowd->requestMoveTarget(a.crowd_index_, ref, &goal.x);
+  }
+
+  void follow(NavAgent& a) {
+    dtCrowdAgent& ag = *crowd->getEditableAgent(a.crowd_index_);
+    if (!a.arrived_ && a.stopping_distance_ > 0 && ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
+        remaining_distance(ag) <= a.stopping_distance_)
+      stop_at_goal(a, ag);
+    a.velocity_ = to_vec(ag.vel);
+    a.placed_ = feet(ag.npos);
+    Transform& t = a.transform();
+    t.set_position(a.placed_);
+    if (std::hypot(ag.vel[0], ag.vel[2]) > kFacingSpeed)
+      t.set_rotation(quat_from_euler({0, glm::degrees(std::atan2(ag.vel[0], ag.vel[2])), 0}));
+  }
+};
 
 NavWorld::NavWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
-NavWorld::~NavWorld() = default;
-void NavWorld::bake() {}
-void NavWorld::update(float) {}
 
-NavAgent::~NavAgent() = default;
-void NavAgent::set_destination(Vec3 t) {
-  destination_ = t;
-  has_destination_ = true;
+NavWorld::~NavWorld() {
+  for (NavAgent* a : impl_->agents) {
+    a->world_ = nullptr;
+    a->crowd_index_ = -1;
+  }
 }
-void NavAgent::set_speed(float s) { speed_ = s; }
-void NavAgent::set_acceleration(float a) { acceleration_ = a; }
-void NavAgent::set_stopping_distance(float d) { stopping_distance_ = d; }
-void NavAgent::set_radius(float r) { radius_ = r; }
-void NavAgent::on_attached() {}
-void NavAgent::on_activity_changed() {}
-void NavAgent::on_detached() {}
+
+void NavWorld::bake() {
+  Impl& m = *impl_;
+  Log& log = scene_.engine().log();
+  for (NavAgent* a : m.agents) m.take_out_of_crowd(*a);
+  m.crowd.reset();
+  m.mesh.reset();
+  m.settings = scene_settings(scene_, log);
+  const NavGeometry geometry = static_geometry(scene_);
+  if (geometry.triangle_count() == 0) return;
+
+  std::string error;
+  BakedNavMesh baked = bake_nav_mesh(geometry, m.settings, error);
+  if (!error.empty()) log.write(scene_.name() + ": " + error);
+  if (!baked.mesh) return;
+  m.mesh = std::move(baked.mesh);
+  m.floor_offset = baked.floor_offset;
+
+  float widest = m.settings.agent_radius;
+  for (const NavAgent* a : m.agents) widest = std::max(widest, a->radius());
+  m.crowd.reset(dtAllocCrowd());
+  if (!m.crowd || !m.crowd->init(kMaxAgents, widest, m.mesh.get())) {
+    log.write(scene_.name() + ": navigation crowd could not be set up");
+    m.crowd.reset();
+    return;
+  }
+  for (NavAgent* a : m.agents) m.put_in_crowd(*a, log);
+}
+
+void NavWorld::update(float dt) {
+  Impl& m = *impl_;
+  if (dt <= 0 || !m.crowd) return;
+  for (NavAgent* a : m.agents) {
+    if (a->crowd_index_ < 0) continue;
+    if (glm::distance(a->transform().position(), a->placed_) > kTeleportDistance) {
+      m.take_out_of_crowd(*a);
+      m.put_in_crowd(*a, scene_.engine().log());
+      if (a->crowd_index_ < 0) continue;
+    }
+    if (a->target_pending_) m.hand_over_destination(*a);
+  }
+  m.crowd->update(dt, nullptr);
+  for (NavAgent* a : m.agents)
+    if (a->crowd_index_ >= 0) m.follow(*a);
+}
+
+void NavWorld::join(NavAgent& agent) {
+  agent.world_ = this;
+  impl_->agents.push_back(&agent);
+  if (impl_->crowd) impl_->put_in_crowd(agent, scene_.engine().log());
+}
+
+void NavWorld::leave(NavAgent& agent) {
+  impl_->take_out_of_crowd(agent);
+  std::erase(impl_->agents, &agent);
+  agent.world_ = nullptr;
+}
+
+void NavWorld::agent_changed(NavAgent& agent) {
+  Impl& m = *impl_;
+  if (!m.crowd || agent.crowd_index_ < 0) return;
+  const dtCrowdAgentParams p = m.params_for(agent);
+  m.crowd->updateAgentParameters(agent.crowd_index_, &p);
+  if (agent.speed() == 0) {
+    // The crowd would brake over half a metre; standing still means now.
+    zero_velocity(*m.crowd->getEditableAgent(agent.crowd_index_));
+    agent.velocity_ = Vec3(0);
+  }
+}
 
 }  // namespace platform

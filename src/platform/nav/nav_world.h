@@ -19,6 +19,13 @@ class NavWorld {
  private:
   friend class NavAgent;
   struct Impl;
+  /// Takes an agent in: into the crowd, or kept until the next bake.
+  void join(NavAgent& agent);
+  /// Lets an agent go: out of the crowd and the world.
+  void leave(NavAgent& agent);
+  /// Hands an agent's new speed, acceleration or radius to the crowd.
+  void agent_changed(NavAgent& agent);
+
   Scene& scene_;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,56 @@
+#include "platform/nav/nav_agent.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/nav/nav_world.h"
+
+namespace platform {
+
+NavAgent::~NavAgent() {
+  if (world_) world_->leave(*this);
+}
+
+void NavAgent::set_destination(Vec3 target) {
+  // Chasers set the same point every frame; asking the crowd again would only replan.
+  if (has_destination_ && target == destination_) return;
+  destination_ = target;
+  has_destination_ = true;
+  target_pending_ = true;
+}
+
+void NavAgent::set_checked(float& field, float value, bool valid, const char* name, const char* rule) {
+  if (!valid) {
+    engine().log().write("NavAgent on '" + object().name() + "': " + name + " " + std::to_string(value) + " must be " +
+                         rule + "; keeping " + std::to_string(field));
+    return;
+  }
+  field = value;
+  if (world_) world_->agent_changed(*this);
+}
+
+void NavAgent::set_speed(float s) { set_checked(speed_, s, s >= 0 && std::isfinite(s), "speed", "0 or more"); }
+void NavAgent::set_acceleration(float a) {
+  set_checked(acceleration_, a, a >= 0 && std::isfinite(a), "acceleration", "0 or more");
+}
+void NavAgent::set_stopping_distance(float d) {
+  set_checked(stopping_distance_, d, d >= 0 && std::isfinite(d), "stopping_distance", "0 or more");
+}
+void NavAgent::set_radius(float r) { set_checked(radius_, r, r > 0 && std::isfinite(r), "radius", "above 0"); }
+
+void NavAgent::on_attached() {
+  if (active_and_enabled()) scene().nav().join(*this);
+}
+
+void NavAgent::on_activity_changed() {
+  const bool wanted = active_and_enabled();
+  if (wanted && !world_) scene().nav().join(*this);
+  if (!wanted && world_) world_->leave(*this);
+}
+
+void NavAgent::on_detached() {
+  if (world_) world_->leave(*this);
+}
+
+}  // namespace platform
