@@ -1,0 +1,60 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+class PrefStore;
+}
+
+namespace game {
+
+/// One field of the game state, by name, for the command line and the state dump.
+struct GmField {
+  const char* name;                                      ///< The field's name as the game state spells it.
+  std::variant<bool*, int*, std::string*> value;         ///< Where the field lives.
+};
+
+/// The game state: class-level fields that outlive every scene, zero at process start.
+class GM {
+ public:
+  GM() = delete;
+
+  static bool data_load;      ///< The load-once guard.
+  static bool onBgm;          ///< The music group is audible.
+  static bool onSe;           ///< The sound-effect group is audible.
+  static bool onVoice;        ///< The voice group is audible.
+  static std::string lang;    ///< Language code: "jp" or "en".
+  static int game_level;      ///< Level of the next or current run, 1 to 6.
+  static std::string game_mode;   ///< Mode of the next or current run.
+  static std::string game_enemy;  ///< Enemy kind of the next or current run.
+  static int game_time;       ///< Run time as a time value (minutes * 100 + seconds).
+  static int best_time1;      ///< Best clear time of level 1; 6000 when never cleared.
+  static int best_time2;      ///< Best clear time of level 2.
+  static int best_time3;      ///< Best clear time of level 3.
+  static int best_time4;      ///< Best clear time of level 4.
+  static int best_time5;      ///< Best clear time of level 5.
+  static int best_time6;      ///< Best clear time of level 6.
+  static int have_coin;       ///< The coin balance.
+  static bool level_hell;     ///< Level 6 is unlocked.
+  static bool mode_help;      ///< Mode "help" is unlocked.
+  static bool mode_bomb;      ///< Mode "bomb" is unlocked.
+  static bool mode_daylight;  ///< Mode "daylight" is unlocked.
+  static bool enemy_knight;   ///< Enemy kind "knight" is unlocked.
+  static bool enemy_lumika;   ///< Enemy kind "lumika chan" is unlocked.
+
+  /// Writes the stored part of the state to prefs and flushes it.
+  static void dataSave(platform::PrefStore& prefs);
+  /// Fills the state from prefs, once per process; later calls do nothing.
+  static void dataLoad(platform::PrefStore& prefs);
+  /// Puts every field back to its process-start value (tests).
+  static void reset();
+
+  /// Every field in declaration order.
+  static std::span<const GmField> fields();
+  /// Sets a field from text by its type (bool: true/false/1/0); false with a one-line error otherwise.
+  static bool set_field(std::string_view name, std::string_view value, std::string& error);
+};
+
+}  // namespace game
