@@ -1,13 +1,59 @@
-// Stand-in until the UI system lands.
 #include "platform/ui/ui_system.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas_layout.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/text_renderer.h"
+#include "platform/ui/ui_painter.h"
 
 namespace platform {
 
-struct UiSystem::Impl {};
+namespace {
+// Taps pass through trigger zones (layer 9) and hit pick-ups (layer 10) and everything else.
+constexpr int kTapMask = ~(1 << 9);
+constexpr float kTapReach = 100;
+}  // namespace
+
+struct UiSystem::Impl {
+  const Scene* scene = nullptr;  // the scene the router's touches belong to
+  PointerRouter router;
+  std::unique_ptr<TextRenderer> text;  // opened on the first draw, with the engine's font setting
+  std::unique_ptr<UiPainter> painter;
+};
 
 UiSystem::UiSystem() : impl_(std::make_unique<Impl>()) {}
 UiSystem::~UiSystem() = default;
-void UiSystem::process_input(Scene&, Input&) {}
-void UiSystem::draw(Scene&, Draw2D&, Vec2) {}
+
+void UiSystem::process_input(Scene& scene, Input& input) {
+  if (impl_->scene != &scene) {
+    impl_->router.reset();
+    impl_->scene = &scene;
+  }
+  const Vec2 screen = input.screen_size();
+  const auto pick = [&](Vec2 at) -> Object* {
+    Camera* cam = Camera::main(scene);
+    if (!cam) return nullptr;
+    const Ray ray = cam->screen_point_to_ray(at, screen);
+    return scene.physics().raycast(ray.origin, ray.direction, kTapReach, kTapMask).object;
+  };
+  impl_->router.route(CanvasLayout::build(scene, screen), input.touches(), pick, input);
+}
+
+void UiSystem::draw(Scene& scene, Draw2D& out, Vec2 screen_size) {
+  if (!impl_->painter) {
+    Engine& engine = scene.engine();
+    impl_->text = std::make_unique<TextRenderer>(find_japanese_font(engine.config().font_path));
+    impl_->painter = std::make_unique<UiPainter>(impl_->text.get(), engine.log());
+  }
+  impl_->text->begin_frame();
+  const PointerRouter& router = impl_->router;
+  impl_->painter->paint(CanvasLayout::build(scene, screen_size),
+                        [&router](const Object* o) { return router.is_pressed(o); }, out);
+}
+
+int UiSystem::texts_rasterised() const { return impl_->text ? impl_->text->rasterised() : 0; }
 
 }  // namespace platform

@@ -18,6 +18,8 @@ class UiSystem {
   void process_input(Scene& scene, Input& input);
   /// Draws every active canvas of the scene over the 3D picture.
   void draw(Scene& scene, Draw2D& out, Vec2 screen_size);
+  /// Texts rasterised so far (an unchanged text drawn again does not count).
+  int texts_rasterised() const;
 
  private:
   struct Impl;

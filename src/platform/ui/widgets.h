@@ -110,6 +110,7 @@ class Dropdown : public Component {
   void refresh_shown_value();
   /// The list is open for picking.
   bool expanded = false;
+  int font_size = 24;  ///< Reference units of the caption and the entries.
   Binding on_value_changed;
 
  protected:
@@ -127,6 +128,8 @@ class VirtualJoystick : public Component {
  public:
   float radius = 90;  ///< Reference units of travel for a full axis value.
   Vec2 knob{0};       ///< Current axis values, -1..1.
+  int touch_id = -1;  ///< The touch dragging the stick, -1 when none (look-around ignores it).
+  Vec2 origin{0};     ///< Where that touch went down, screen pixels.
 };
 
 }  // namespace platform

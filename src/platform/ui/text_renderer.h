@@ -1,0 +1,59 @@
+#pragma once
+// Texts as pictures: SDL_ttf with a Japanese font, lines broken by
+// wrap_text. A picture is kept while it keeps being drawn, so an unchanged
+// text is rasterised once, not every frame.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/draw2d.h"
+
+struct _TTF_Font;
+
+namespace platform {
+
+/// How the lines of a text line up with each other.
+enum class LineAlign { Left, Center, Right };
+
+/// The font file for texts: the configured one, else the first Japanese font found
+/// in the system's font folders; empty when there is none.
+std::string find_japanese_font(const std::string& configured);
+
+/// Rasterises texts with one font file at any pixel size.
+class TextRenderer {
+ public:
+  /// Fonts open lazily, one per pixel size.
+  explicit TextRenderer(std::string font_file);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  /// White glyphs of the text at a pixel size, wrapped to a width (0: only at "\n"),
+  /// lines aligned; null for an empty text or when the font cannot be opened.
+  const Image2D* render(const std::string& text, int pixel_size, int wrap_width, LineAlign align);
+  /// Starts a frame: forgets pictures that were not drawn for a while.
+  void begin_frame();
+  /// Pictures rasterised so far; drawing a cached one does not count.
+  int rasterised() const { return rasterised_; }
+  /// Why the font could not be opened, or empty.
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Entry {
+    Image2D image;
+    std::uint64_t last_used = 0;
+  };
+  _TTF_Font* font(int pixel_size);
+
+  std::string file_;
+  std::string error_;
+  bool ttf_ready_ = false;
+  std::map<int, _TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> cache_;
+  std::uint64_t frame_ = 0;
+  int rasterised_ = 0;
+};
+
+}  // namespace platform
