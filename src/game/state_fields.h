@@ -4,15 +4,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "state/gm.h"
 
 namespace game {
 
-/// One settable field.
-struct StateField {
-  const char* name;
-  std::variant<bool*, int*, std::string*> value;
-};
+/// One settable field, described as the game state describes its own.
+using StateField = GmField;
 
 /// Every field, the game state's first, in declaration order.
 std::span<const StateField> state_fields();
