@@ -119,6 +119,12 @@ class Registry {
     classes_.push_back(std::move(info));
     return ClassBuilder<T>(ref);
   }
+  /// Registers class T under a name with the fields and operations its static T::declare gives.
+  template <class T>
+  void add_declared(std::string name) {
+    auto builder = add<T>(std::move(name));
+    T::declare(builder);
+  }
   /// The class registered under a name, or null.
   const ClassInfo* find(std::string_view name) const;
   /// The class registered for a C++ type, or null.
