@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+namespace game {
+
+/// The loader: fills the game state from the preference store when its object is created, once per process.
+class DataLoad : public platform::Behaviour {
+ public:
+  static void declare(platform::ClassBuilder<DataLoad>& c);
+  void awake() override;
+};
+
+}  // namespace game
