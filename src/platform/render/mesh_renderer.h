@@ -14,6 +14,10 @@ class MeshRenderer : public Component {
   Color color{1, 1, 1, 1};
   Vec2 uv_scale{1, 1};            ///< Texture repeats per unit of the box's faces.
   Color emission{0, 0, 0, 1};
+
+ protected:
+  /// A scene that names a mesh or texture nobody builds fails to load.
+  void on_attached() override;
 };
 
 }  // namespace platform

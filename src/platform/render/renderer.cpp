@@ -1,15 +1,316 @@
-// Stand-in until the OpenGL renderer lands.
 #include "platform/render/renderer.h"
 
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw2d.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/light_selection.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture_library.h"
+#include "platform/render/window.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform {
 
-struct Renderer::Impl {};
+namespace {
+
+/// The six planes of a view volume, for skipping objects outside it.
+struct Frustum {
+  std::array<Vec4, 6> planes;
+  explicit Frustum(const Mat4& m) {
+    const auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool sees(Vec3 c, float r) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+bool in_mask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
+
+}  // namespace
+
+struct Renderer::Impl : Draw2D {
+  GpuResources gpu;
+  GlProgram lit{lit_shader()};
+  GlProgram blit{blit_shader()};
+  GlProgram ui{ui_shader()};
+  unsigned empty_vao = 0, quad_vao = 0, quad_vbo = 0;
+  // The frame is drawn here and then copied to the window, so that a screenshot can read it later.
+  unsigned screen_fbo = 0, screen_color = 0, screen_depth = 0;
+  int width = 0, height = 0;
+
+  Impl() {
+    glGenVertexArrays(1, &empty_vao);
+    glGenVertexArrays(1, &quad_vao);
+    glGenBuffers(1, &quad_vbo);
+    glBindVertexArray(quad_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_vbo);
+    glBufferData(GL_ARRAY_BUFFER, 16 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+  }
+  ~Impl() override {
+    release_screen();
+    glDeleteVertexArrays(1, &empty_vao);
+    glDeleteVertexArrays(1, &quad_vao);
+    glDeleteBuffers(1, &quad_vbo);
+  }
+
+  void release_screen() {
+    glDeleteFramebuffers(1, &screen_fbo);
+    glDeleteTextures(1, &screen_color);
+    glDeleteRenderbuffers(1, &screen_depth);
+    screen_fbo = screen_color = screen_depth = 0;
+  }
+
+  void fit_screen(int w, int h) {
+    if (screen_fbo && w == width && h == height) return;
+    release_screen();
+    width = w;
+    height = h;
+    glGenTextures(1, &screen_color);
+    glBindTexture(GL_TEXTURE_2D, screen_color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenRenderbuffers(1, &screen_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, screen_depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &screen_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen_color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screen_depth);
+  }
+
+  /// Binds where a camera draws; returns the picture's size.
+  Vec2 bind_target(const std::shared_ptr<RenderTexture>& target) {
+    if (target) {
+      gpu.prepare_target(target);
+      glBindFramebuffer(GL_FRAMEBUFFER, target->gl_framebuffer);
+      glViewport(0, 0, target->width(), target->height());
+      return {target->width(), target->height()};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
+    glViewport(0, 0, width, height);
+    return {width, height};
+  }
+
+  void draw_camera(const Scene& scene, const Camera& cam, const std::vector<LightInfo>& lights,
+                   const Atmosphere& air) {
+    const Vec2 size = bind_target(cam.target_texture());
+    const Color bg = cam.background();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cam.culling_mask() != 0) draw_objects(scene, cam, size, lights, air);
+    draw_blits(cam);
+  }
+
+  void draw_objects(const Scene& scene, const Camera& cam, Vec2 size, const std::vector<LightInfo>& lights,
+                    const Atmosphere& air) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    lit.use();
+    const Mat4 view_proj = cam.projection_matrix(size.x / size.y) * cam.view_matrix();
+    const Frustum frustum(view_proj);
+    glUniformMatrix4fv(lit.uniform("u_view_proj"), 1, GL_FALSE, &view_proj[0][0]);
+    const Vec3 eye = cam.transform().position();
+    glUniform3fv(lit.uniform("u_camera_position"), 1, &eye.x);
+    glUniform3fv(lit.uniform("u_ambient"), 1, &air.ambient.x);
+    glUniform3fv(lit.uniform("u_fog_color"), 1, &air.fog_color.x);
+    glUniform1f(lit.uniform("u_fog_density"), air.fog_density);
+    glUniform1i(lit.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::array<int, kMaxLightsPerDraw> chosen{}, bound{};
+    int bound_count = -1;
+    for (const auto& o : scene.objects()) {
+      if (!in_mask(cam.culling_mask(), o->layer())) continue;
+      for (MeshRenderer* mr : o->get_all<MeshRenderer>()) {
+        if (!mr->active_and_enabled()) continue;
+        const MeshData* mesh = find_mesh(mr->mesh);
+        if (!mesh) continue;
+        const Mat4 model = o->transform().world_matrix();
+        const Vec3 scale = o->transform().lossy_scale();
+        const Vec3 centre = Vec3(model * Vec4(mesh->bounds_center, 1));
+        const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        if (!frustum.sees(centre, radius)) continue;
+        const int count = select_lights(lights, centre, radius, chosen);
+        if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
+          bind_lights(lights, chosen, count);
+          bound = chosen;
+          bound_count = count;
+        }
+        draw_mesh(*mesh, *mr, model, scale, o->get<Animator>());
+      }
+    }
+  }
+
+  void bind_lights(const std::vector<LightInfo>& lights, const std::array<int, kMaxLightsPerDraw>& chosen, int count) {
+    Vec4 position[kMaxLightsPerDraw];
+    Vec3 direction[kMaxLightsPerDraw], color[kMaxLightsPerDraw], cone[kMaxLightsPerDraw];
+    for (int k = 0; k < count; ++k) {
+      const LightInfo& l = lights[chosen[k]];
+      const float kind = l.type == LightType::Directional ? 0.0f : l.type == LightType::Point ? 1.0f : 2.0f;
+      position[k] = Vec4(l.position, kind);
+      direction[k] = l.direction;
+      color[k] = l.color;
+      cone[k] = {1.0f / l.range, l.cos_outer, l.cos_inner};
+    }
+    glUniform1i(lit.uniform("u_light_count"), count);
+    if (count == 0) return;
+    glUniform4fv(lit.uniform("u_light_position"), count, &position[0].x);
+    glUniform3fv(lit.uniform("u_light_direction"), count, &direction[0].x);
+    glUniform3fv(lit.uniform("u_light_color"), count, &color[0].x);
+    glUniform3fv(lit.uniform("u_light_cone"), count, &cone[0].x);
+  }
+
+  void draw_mesh(const MeshData& mesh, const MeshRenderer& mr, const Mat4& model, Vec3 scale, const Animator* anim) {
+    glBindVertexArray(gpu.mesh(mesh).vao);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture(mr.texture.empty() ? nullptr : find_texture(mr.texture)));
+    glUniform3fv(lit.uniform("u_object_scale"), 1, &scale.x);
+    glUniform2fv(lit.uniform("u_uv_scale"), 1, &mr.uv_scale.x);
+    glUniform1f(lit.uniform("u_world_tiling"), mesh.world_tiling ? 1.0f : 0.0f);
+    glUniform4f(lit.uniform("u_color"), mr.color.r, mr.color.g, mr.color.b, mr.color.a);
+    glUniform3f(lit.uniform("u_emission"), mr.emission.r, mr.emission.g, mr.emission.b);
+    const bool posed = anim && anim->controller == "figure";
+    if (!posed) {
+      set_model(model);
+      glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+      return;
+    }
+    const Pose& pose = anim->pose();
+    for (const MeshPart& part : mesh.parts) {
+      const Mat4 local = glm::translate(Mat4(1), pose.offset + part.pivot) * glm::mat4_cast(pose[part.part]) *
+                         glm::translate(Mat4(1), -part.pivot);
+      set_model(model * local);
+      glDrawElements(GL_TRIANGLES, GLsizei(part.index_count), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(std::uintptr_t(part.first_index) * sizeof(std::uint32_t)));
+    }
+  }
+
+  void set_model(const Mat4& model) {
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(lit.uniform("u_model"), 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(lit.uniform("u_normal_matrix"), 1, GL_FALSE, &normal[0][0]);
+  }
+
+  void draw_blits(const Camera& cam) {
+    if (cam.blits_after().empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    blit.use();
+    glUniform1i(blit.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(empty_vao);
+    for (const auto& source : cam.blits_after()) {
+      gpu.prepare_target(source);
+      bind_target(cam.target_texture());  // preparing may have bound another framebuffer
+      glBindTexture(GL_TEXTURE_2D, source->gl_color);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+  }
+
+  void begin_ui() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ui.use();
+    glUniform2f(ui.uniform("u_screen_size"), float(width), float(height));
+    glUniform1i(ui.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quad_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_vbo);
+  }
+
+  void draw(const Quad2D& q) override {
+    const float v[16] = {q.min.x, q.min.y, q.uv_min.x, q.uv_min.y, q.max.x, q.min.y, q.uv_max.x, q.uv_min.y,
+                         q.min.x, q.max.y, q.uv_min.x, q.uv_max.y, q.max.x, q.max.y, q.uv_max.x, q.uv_max.y};
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof v, v);
+    glBindTexture(GL_TEXTURE_2D, q.image ? gpu.image(*q.image) : gpu.texture(nullptr));
+    glUniform4f(ui.uniform("u_color"), q.color.r, q.color.g, q.color.b, q.color.a);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  void present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+};
 
 Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
-void Renderer::render(Scene&, UiSystem&) {}
-bool Renderer::save_screenshot(const std::string&) { return false; }
+
+std::vector<Camera*> Renderer::cameras_in_order(const Scene& scene) {
+  std::vector<Camera*> cams;
+  for (const auto& o : scene.objects())
+    for (Camera* c : o->get_all<Camera>())
+      if (c->active_and_enabled()) cams.push_back(c);
+  // Pictures drawn into textures must exist before the cameras that copy them to the screen.
+  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    const bool ta = a->target_texture() != nullptr, tb = b->target_texture() != nullptr;
+    if (ta != tb) return ta;
+    return a->depth() < b->depth();
+  });
+  return cams;
+}
+
+void Renderer::render(Scene& scene, UiSystem& ui) {
+  window_.update_size();
+  Impl& r = *impl_;
+  r.fit_screen(std::max(1, window_.width()), std::max(1, window_.height()));
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  r.bind_target(nullptr);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const std::vector<LightInfo> lights = gather_lights(scene);
+  const Atmosphere air = atmosphere_for(lights);
+  for (Camera* cam : cameras_in_order(scene)) r.draw_camera(scene, *cam, lights, air);
+  r.begin_ui();
+  ui.draw(scene, r, {r.width, r.height});
+  r.present();
+  r.gpu.release_unused_targets();
+}
+
+bool Renderer::save_screenshot(const std::string& path) {
+  Impl& r = *impl_;
+  if (!r.screen_fbo) return false;
+  std::vector<std::uint8_t> pixels(std::size_t(r.width) * r.height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.screen_fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL rows run bottom to top; PNG rows top to bottom.
+  const int stride = r.width * 4;
+  return stbi_write_png(path.c_str(), r.width, r.height, 4, pixels.data() + std::size_t(r.height - 1) * stride,
+                        -stride) != 0;
+}
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
+class Camera;
 class Scene;
 class UiSystem;
 class Window;
@@ -17,6 +19,8 @@ class Renderer {
   void render(Scene& scene, UiSystem& ui);
   /// Writes the last frame drawn as a PNG; false when it cannot.
   bool save_screenshot(const std::string& path);
+  /// The active cameras in drawing order: those into textures first, then by depth.
+  static std::vector<Camera*> cameras_in_order(const Scene& scene);
 
  private:
   struct Impl;

@@ -1,13 +1,56 @@
 #include "platform/render/window.h"
 
+#include <epoxy/gl.h>
+#include <SDL.h>
+
 #include <stdexcept>
 
 namespace platform {
 
-std::unique_ptr<Window> Window::open(int, int, const std::string&) {
-  throw std::runtime_error("windowed mode is not built yet");
+namespace {
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error("cannot open the window: " + what + ": " + SDL_GetError());
 }
-Window::~Window() = default;
-void Window::swap() {}
+}  // namespace
+
+std::unique_ptr<Window> Window::open(int width, int height, const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no video");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!w->window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    fail("no window");
+  }
+  w->context_ = SDL_GL_CreateContext(static_cast<SDL_Window*>(w->window_));
+  if (!w->context_) fail("no OpenGL 3.3 context");  // the destructor closes the window
+  SDL_GL_SetSwapInterval(0);  // the frame loop paces itself; -1 on some drivers is harmless
+  w->update_size();
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) {
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void Window::update_size() {
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width_, &height_);
+}
+
+void Window::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+
+std::string Window::gl_renderer_name() const {
+  const auto* s = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return s ? s : "";
+}
 
 }  // namespace platform

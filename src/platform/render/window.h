@@ -14,6 +14,12 @@ class Window {
   int height() const { return height_; }
   /// Shows the frame drawn.
   void swap();
+  /// Reads the drawable size again (the user may have resized the window).
+  void update_size();
+  /// The OpenGL driver's name ("llvmpipe ..." on the software renderer).
+  std::string gl_renderer_name() const;
+  /// The SDL_Window*, for the input layer's event filtering.
+  void* sdl_window() const { return window_; }
 
  private:
   Window() = default;

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+namespace game {
+
+/// Fixes the frame rate the app aims for when its object is created.
+class SetFps : public platform::Behaviour {
+ public:
+  static void declare(platform::ClassBuilder<SetFps>& c);
+  void awake() override;
+
+  bool game_speed_up = false;  ///< True asks for 60 frames per second, false for 30.
+};
+
+}  // namespace game
