@@ -85,7 +85,7 @@ class Object {
  private:
   friend class Scene;
   friend class Component;
-  friend void finish_objects(class LoadContext& ctx);
+  friend void attach_objects(class LoadContext& ctx);
   void notify_activity();  // tells every component below that activity may have changed
   void finish_attach(Component& c);
 

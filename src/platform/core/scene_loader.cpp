@@ -164,9 +164,17 @@ Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent)
   return o;
 }
 
+void attach_objects(LoadContext& ctx) {
+  // A component may build more objects as it attaches (templates); those wait
+  // for awake until every component of this file is attached too.
+  ctx.scene().hold_awakes();
+  for (std::size_t i = 0; i < ctx.created.size(); ++i)
+    for (auto& c : ctx.created[i]->components_) ctx.created[i]->finish_attach(*c);
+  ctx.scene().release_awakes();
+}
+
 void finish_objects(LoadContext& ctx) {
-  for (Object* o : ctx.created)
-    for (auto& c : o->components_) o->finish_attach(*c);
+  attach_objects(ctx);
   ctx.scene().run_awakes();
 }
 
@@ -194,27 +202,45 @@ SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(en
 SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::step(int max_objects) {
-  if (finished_) return true;
-  const auto& objects = doc_["objects"];
-  for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
-  if (next_ < objects.size()) return false;
-  ctx_->resolve();
-  scene_->nav().bake();
-  finished_ = true;
+  switch (stage_) {
+    case Stage::Objects: {
+      const auto& objects = doc_["objects"];
+      for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
+      if (next_ == objects.size()) stage_ = Stage::Resolve;
+      return false;
+    }
+    case Stage::Resolve:
+      ctx_->resolve();
+      stage_ = Stage::Attach;
+      return false;
+    case Stage::Attach:
+      attach_objects(*ctx_);
+      stage_ = Stage::Bake;
+      return false;
+    case Stage::Bake:
+      scene_->nav().bake();
+      stage_ = Stage::Ready;
+      return true;
+    case Stage::Ready:
+      return true;
+  }
   return true;
 }
 
 float SceneBuilder::progress() const {
-  const std::size_t total = doc_["objects"].size();
-  if (finished_) return 1;
-  return total ? static_cast<float>(next_) / static_cast<float>(total + 1) : 0.0f;
+  // Each object counts one unit, and so does each of the three later stages.
+  const std::size_t total = doc_["objects"].size() + 3;
+  const std::size_t done = stage_ == Stage::Objects ? next_
+                           : stage_ == Stage::Ready ? total
+                                                    : doc_["objects"].size() + static_cast<std::size_t>(stage_) - 1;
+  return static_cast<float>(done) / static_cast<float>(total);
 }
 
 std::unique_ptr<Scene> SceneBuilder::take() { return std::move(scene_); }
 
 void SceneBuilder::finish(Scene& scene) {
   scene.release_awakes();
-  finish_objects(*ctx_);
+  scene.run_awakes();
 }
 
 }  // namespace platform

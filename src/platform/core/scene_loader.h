@@ -67,13 +67,15 @@ class SceneBuilder {
   /// Reads and parses scenes/NAME.json; throws SceneError.
   SceneBuilder(Engine& engine, const std::string& name);
   ~SceneBuilder();
-  /// Creates up to max_objects more top-level objects; true once the scene is complete.
+  /// Does the next piece of work: up to max_objects top-level objects, or
+  /// resolving references, or attaching components, or the navmesh bake.
+  /// True once the scene is ready to take over.
   bool step(int max_objects);
   /// Share of the work done, 0..1.
   float progress() const;
   /// The finished scene (call once step() returned true).
   std::unique_ptr<Scene> take();
-  /// Once the scene is current: attaches its components and runs awake.
+  /// Once the scene is current: runs awake for its objects.
   void finish(Scene& scene);
 
  private:
@@ -81,13 +83,16 @@ class SceneBuilder {
   std::unique_ptr<Scene> scene_;
   nlohmann::json doc_;
   std::unique_ptr<LoadContext> ctx_;
+  enum class Stage { Objects, Resolve, Attach, Bake, Ready };
+  Stage stage_ = Stage::Objects;
   std::size_t next_ = 0;
-  bool finished_ = false;
 };
 
 /// Creates one object (and its children) from its JSON description.
 Object& build_object(const nlohmann::json& j, LoadContext& ctx, Object* parent);
-/// Sets attach-time state and runs awake for objects made from one file or template.
+/// Attaches the components of the objects made from one file or template.
+void attach_objects(LoadContext& ctx);
+/// Attaches their components, then runs awake for them.
 void finish_objects(LoadContext& ctx);
 
 }  // namespace platform
