@@ -4,14 +4,6 @@
 
 namespace game {
 
-namespace {
-template <class T>
-void add(platform::Registry& r, const char* name) {
-  auto builder = r.add<T>(name);
-  T::declare(builder);
-}
-}  // namespace
-
-void register_enemy(platform::Registry& r) { add<HeartBeat>(r, "HeartBeat"); }
+void register_enemy(platform::Registry& r) { r.add_declared<HeartBeat>("HeartBeat"); }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class BtSkill;
+
 /// A mansion button, or its key, that shows a panel, hides another and stops time.
 class BtPanelOpenMansion : public platform::Behaviour {
  public:
@@ -22,7 +24,7 @@ class BtPanelOpenMansion : public platform::Behaviour {
 
  private:
   bool skill_in_use() const;
-  platform::Object* bt_skill = nullptr;
+  BtSkill* bt_skill = nullptr;
 };
 
 }  // namespace game

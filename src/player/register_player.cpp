@@ -1,9 +1,31 @@
 #include "game/register_game.h"
-
 #include "platform/core/registry.h"
+#include "player/bt_panel_close.h"
+#include "player/bt_panel_close_mansion.h"
+#include "player/bt_panel_open.h"
+#include "player/bt_panel_open_mansion.h"
+#include "player/cursor_target.h"
+#include "player/cursor_use.h"
+#include "player/panel_menu.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "player/player_light.h"
+#include "player/ui_skill.h"
 
 namespace game {
 
-void register_player(platform::Registry&) {}
+void register_player(platform::Registry& r) {
+  r.add_declared<Player>("Player");
+  r.add_declared<PlayerController>("PlayerController");
+  r.add_declared<PlayerLight>("PlayerLight");
+  r.add_declared<UiSkill>("UiSkill");
+  r.add_declared<BtPanelOpen>("BtPanelOpen");
+  r.add_declared<BtPanelClose>("BtPanelClose");
+  r.add_declared<BtPanelOpenMansion>("BtPanelOpenMansion");
+  r.add_declared<BtPanelCloseMansion>("BtPanelCloseMansion");
+  r.add_declared<PanelMenu>("PanelMenu");
+  r.add_declared<CursorTarget>("CursorTarget");
+  r.add_declared<CursorUse>("CursorUse");
+}
 
 }  // namespace game
