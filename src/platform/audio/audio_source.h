@@ -1,15 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/voice.h"
 #include "platform/core/component.h"
 
 namespace platform {
+
+template <class T>
+class ClassBuilder;
 
 /// Which mixer group a source plays through; each has a volume parameter.
 enum class MixerGroup { Bgm, Se, Voice };
 
 /// Plays clips from its object's position (3D) or flat (2D).
+/// On an inactive object it is silent and paused: it keeps its position and goes on once active again.
 class AudioSource : public Component {
  public:
   ~AudioSource() override;
@@ -27,16 +33,23 @@ class AudioSource : public Component {
   void set_spatial_blend(float b) { spatial_blend_ = b; }
   MixerGroup group() const { return group_; }
   void set_group(MixerGroup g) { group_ = g; }
+  /// Plays the clip when the source first becomes active and enabled.
+  bool play_on_awake() const { return play_on_awake_; }
+  void set_play_on_awake(bool on) { play_on_awake_ = on; }
 
   /// Plays the clip from its start.
   void play();
   /// Plays a clip once over whatever else plays on this source.
   void play_one_shot(const AudioClipRef& clip);
-  /// Stops and rewinds to 0.
+  /// Stops the clip and the one-shots, and rewinds to 0.
   void stop();
+  /// The clip is playing (also while paused on an inactive object).
   bool is_playing() const { return playing_; }
   /// Playback position of the clip in seconds; 0 when stopped.
-  float time() const { return time_; }
+  float time() const { return main_.time; }
+
+  /// Declares the fields scene files may set.
+  static void declare(ClassBuilder<AudioSource>& c);
 
  protected:
   void on_attached() override;
@@ -45,6 +58,9 @@ class AudioSource : public Component {
 
  private:
   friend class AudioSystem;
+  void wake_if_active();  // play on awake, the first time the source is live
+  void release_voices();
+
   AudioClipRef clip_;
   bool loop_ = false;
   bool mute_ = false;
@@ -53,8 +69,10 @@ class AudioSource : public Component {
   float spatial_blend_ = 0;
   MixerGroup group_ = MixerGroup::Se;
   bool playing_ = false;
-  float time_ = 0;
-  unsigned al_source_ = 0;
+  bool awoken_ = false;
+  bool tracked_ = false;  // in the audio system's list of sources with something playing
+  Voice main_;
+  std::vector<Voice> one_shots_;
 };
 
 }  // namespace platform

@@ -1,9 +1,50 @@
-// Stand-in until the OpenAL backend lands: positions advance, nothing sounds.
 #include "platform/audio/audio_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/audio/generated_clips.h"
+#include "platform/audio/sound_output.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
 
 namespace platform {
+
+namespace {
+constexpr float kSilentDb = -80;
+constexpr float kLoudestDb = 20;
+
+const char* parameter_of(MixerGroup g) {
+  switch (g) {
+    case MixerGroup::Bgm: return "bgm_vol";
+    case MixerGroup::Se: return "se_vol";
+    case MixerGroup::Voice: return "voice_vol";
+  }
+  return "se_vol";
+}
+
+// Where the sounds are heard from.
+struct Listener {
+  Vec3 position{0};
+  Quat rotation{1, 0, 0, 0};
+  // A world point seen from the listener, in OpenAL's right-handed axes (x right, y up, z back).
+  Vec3 relative(Vec3 world) const {
+    const Vec3 local = glm::inverse(rotation) * (world - position);
+    return {local.x, local.y, -local.z};
+  }
+};
+
+// A clip played at a point, on no object.
+struct PointSound {
+  Voice voice;
+  Vec3 position;
+  MixerGroup group;
+  float volume;
+};
+}  // namespace
 
 bool AudioMixer::set_float(const std::string& name, float db) {
   auto it = params_.find(name);
@@ -20,30 +61,142 @@ bool AudioMixer::get_float(const std::string& name, float& db) const {
 }
 
 float AudioMixer::gain(MixerGroup g) const {
-  const char* name = g == MixerGroup::Bgm ? "bgm_vol" : g == MixerGroup::Se ? "se_vol" : "voice_vol";
-  return std::pow(10.0f, params_.at(name) / 20.0f);
+  const float db = params_.at(parameter_of(g));
+  if (db <= kSilentDb) return 0;
+  return std::pow(10.0f, std::min(db, kLoudestDb) / 20.0f);
 }
 
-struct AudioSystem::Impl {};
+struct AudioSystem::Impl {
+  std::unique_ptr<SoundOutput> output;
+  std::map<std::string, AudioClipRef> clips;
+  std::vector<AudioSource*> sources;  // those with something playing
+  std::vector<PointSound> points;
+  Listener listener;
 
-AudioSystem::AudioSystem(bool) : impl_(std::make_unique<Impl>()) {}
-AudioSystem::~AudioSystem() = default;
-void AudioSystem::update(float, float) {}
-AudioClipRef AudioSystem::clip(const std::string&) { return nullptr; }
-void AudioSystem::play_clip_at_point(const AudioClipRef&, Vec3, MixerGroup, float) {}
+  // Carries a voice through one frame; false once it has ended.
+  bool play(Voice& v, const VoiceMix& mix, bool paused, float dt) {
+    if (output) {
+      if (v.handle) output->update(v.handle, mix, paused);
+      else if (!paused) v.handle = output->start(v.clip, v.time, mix);
+    }
+    return paused || v.advance(dt, mix.loop);
+  }
+  void release(Voice& v) {
+    if (v.handle && output) output->stop(v.handle);
+    v.handle = 0;
+  }
+};
+
+AudioSystem::AudioSystem(bool open_device) : impl_(std::make_unique<Impl>()) {
+  if (open_device) impl_->output = SoundOutput::open();
+}
+
+AudioSystem::~AudioSystem() {
+  for (PointSound& p : impl_->points) impl_->release(p.voice);
+}
+
+SoundOutput* AudioSystem::output() { return impl_->output.get(); }
+
+AudioClipRef AudioSystem::clip(const std::string& name) {
+  auto it = impl_->clips.find(name);
+  if (it != impl_->clips.end()) return it->second;
+  AudioClipRef made = generate_clip(name);
+  if (made) impl_->clips[name] = made;
+  return made;
+}
+
+void AudioSystem::play_clip_at_point(const AudioClipRef& clip, Vec3 position, MixerGroup group, float volume) {
+  if (!clip) return;
+  impl_->points.push_back({Voice{clip}, position, group, volume});
+}
+
+int AudioSystem::point_sounds_playing() const { return static_cast<int>(impl_->points.size()); }
+
+void AudioSystem::track(AudioSource& source) {
+  if (source.tracked_) return;
+  source.tracked_ = true;
+  impl_->sources.push_back(&source);
+}
+
+void AudioSystem::release(Voice& voice) { impl_->release(voice); }
+
+void AudioSystem::forget(AudioSource& source) {
+  if (!source.tracked_) return;
+  source.tracked_ = false;
+  std::erase(impl_->sources, &source);
+}
+
+void AudioSystem::update(Scene& scene, float /*scaled_dt: sound runs on real time*/, float unscaled_dt) {
+  Impl& m = *impl_;
+  if (const Camera* cam = Camera::main(scene)) m.listener = {cam->transform().position(), cam->transform().rotation()};
+  for (AudioSource* s : m.sources) {
+    const bool paused = !s->active_and_enabled();
+    VoiceMix mix;
+    mix.gain = s->mute_ ? 0 : mixer_.gain(s->group_) * std::clamp(s->volume_, 0.0f, 1.0f);
+    mix.position = std::clamp(s->spatial_blend_, 0.0f, 1.0f) * m.listener.relative(s->transform().position());
+    mix.loop = s->loop_;
+    if (s->playing_ && !m.play(s->main_, mix, paused, unscaled_dt)) {
+      m.release(s->main_);
+      s->playing_ = false;
+    }
+    mix.loop = false;
+    std::erase_if(s->one_shots_, [&](Voice& v) {
+      if (m.play(v, mix, paused, unscaled_dt)) return false;
+      m.release(v);
+      return true;
+    });
+    s->tracked_ = s->playing_ || !s->one_shots_.empty();
+  }
+  std::erase_if(m.sources, [](AudioSource* s) { return !s->tracked_; });
+  std::erase_if(m.points, [&](PointSound& p) {
+    const VoiceMix mix{p.volume * mixer_.gain(p.group), m.listener.relative(p.position), false};
+    if (m.play(p.voice, mix, false, unscaled_dt)) return false;
+    m.release(p.voice);
+    return true;
+  });
+}
 
 AudioSource::~AudioSource() = default;
+
 void AudioSource::play() {
+  AudioSystem& audio = engine().audio();
+  audio.release(main_);
+  main_ = Voice{clip_};
   playing_ = clip_ != nullptr;
-  time_ = 0;
+  if (playing_) audio.track(*this);
 }
-void AudioSource::play_one_shot(const AudioClipRef&) {}
+
+void AudioSource::play_one_shot(const AudioClipRef& clip) {
+  if (!clip) return;
+  one_shots_.push_back(Voice{clip});
+  engine().audio().track(*this);
+}
+
 void AudioSource::stop() {
+  release_voices();
   playing_ = false;
-  time_ = 0;
+  main_ = Voice{};
+  one_shots_.clear();
 }
-void AudioSource::on_attached() {}
-void AudioSource::on_activity_changed() {}
-void AudioSource::on_detached() {}
+
+void AudioSource::release_voices() {
+  AudioSystem& audio = engine().audio();
+  audio.release(main_);
+  for (Voice& v : one_shots_) audio.release(v);
+}
+
+void AudioSource::wake_if_active() {
+  if (awoken_ || !active_and_enabled()) return;
+  awoken_ = true;
+  if (play_on_awake_) play();
+}
+
+void AudioSource::on_attached() { wake_if_active(); }
+void AudioSource::on_activity_changed() { wake_if_active(); }
+
+void AudioSource::on_detached() {
+  release_voices();
+  engine().audio().forget(*this);
+}
 
 }  // namespace platform

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+class Scene;
+class SoundOutput;
+
 /// The mixer: its exposed parameters are the volumes of the groups in dB.
 class AudioMixer {
  public:
@@ -16,7 +19,7 @@ class AudioMixer {
   bool set_float(const std::string& name, float db);
   /// Reads a parameter; false when there is no such parameter.
   bool get_float(const std::string& name, float& db) const;
-  /// Linear gain of a group.
+  /// Linear gain of a group: 1 at 0 dB, 0 at -80 dB and below.
   float gain(MixerGroup g) const;
 
  private:
@@ -24,23 +27,37 @@ class AudioMixer {
 };
 
 /// Sound output: the mixer, the generated clips and every playing source; silent without a device.
+/// Playback positions follow real (unscaled) time, with or without a device.
 class AudioSystem {
  public:
   /// Opens the sound device when asked; runs silently when there is none.
   explicit AudioSystem(bool open_device);
   ~AudioSystem();
-  /// Advances playback by the frame's time.
-  void update(float scaled_dt, float unscaled_dt);
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+  /// Advances playback by the frame's real time and places the sounds around the scene's main camera.
+  void update(Scene& scene, float scaled_dt, float unscaled_dt);
   AudioMixer& mixer() { return mixer_; }
   /// A generated clip by name ("footsteps", "door_open"...); null when there is none.
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.
   void play_clip_at_point(const AudioClipRef& clip, Vec3 position, MixerGroup group, float volume = 1);
+  /// Sounds started by play_clip_at_point that still play.
+  int point_sounds_playing() const;
+  /// The device; null when running silently.
+  SoundOutput* output();
 
  private:
+  friend class AudioSource;
   struct Impl;
+  void track(AudioSource& source);   // the source has something playing
+  void release(Voice& voice);        // frees the voice's place in the output
+  void forget(AudioSource& source);  // the source is going away
   AudioMixer mixer_;
   std::unique_ptr<Impl> impl_;
 };
+
+/// Writes every generated clip to DIR/NAME.wav (16-bit mono); throws std::runtime_error when it cannot.
+void export_clips(AudioSystem& audio, const std::string& dir);
 
 }  // namespace platform

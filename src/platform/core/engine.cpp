@@ -56,6 +56,7 @@ Engine::~Engine() {
 
 void Engine::set_ads(std::unique_ptr<AdSdk> ads) { ads_ = std::move(ads); }
 void Engine::set_dialog(std::unique_ptr<Dialog> dialog) { dialog_ = std::move(dialog); }
+void Engine::set_audio(std::unique_ptr<AudioSystem> audio) { audio_ = std::move(audio); }
 
 void Engine::open_scene(const std::string& name) {
   SceneBuilder builder(*this, name);
@@ -124,7 +125,7 @@ void Engine::step(float unscaled_dt) {
   scene_->run_coroutines(time_.time, time_.frame);
   scene_->tweens().update(time_.delta_time);
   scene_->nav().update(time_.delta_time);
-  audio_->update(time_.delta_time, unscaled_dt);
+  audio_->update(*scene_, time_.delta_time, unscaled_dt);
   scene_->run_late_updates();
 
   // 7. Render.

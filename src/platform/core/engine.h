@@ -98,6 +98,8 @@ class Engine {
   void set_ads(std::unique_ptr<AdSdk> ads);
   /// Replaces the dialog (tests script it).
   void set_dialog(std::unique_ptr<Dialog> dialog);
+  /// Replaces the sound output before any source plays (tests open a device in a headless run).
+  void set_audio(std::unique_ptr<AudioSystem> audio);
 
  private:
   void replace_scene(std::unique_ptr<Scene> next);
