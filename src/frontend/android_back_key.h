@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/registry.h"
+
+namespace game {
+
+/// On Android, the back key offers to quit the app through the native dialog.
+class AndroidBackKey : public platform::Behaviour {
+ public:
+  static void declare(platform::ClassBuilder<AndroidBackKey>& c);
+  /// Picks the question's language.
+  void start() override;
+  /// Android reports its back button as the Escape key.
+  void update() override;
+
+ private:
+  void openDialog();
+
+  std::string dialog_message;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "frontend/bt_facebook.h"
+
+#include "frontend/link_settings.h"
+#include "platform/core/engine.h"
+
+namespace game {
+
+void BtFacebook::declare(platform::ClassBuilder<BtFacebook>& c) { c.op("OpenFacebook", &BtFacebook::OpenFacebook); }
+
+void BtFacebook::start() { url = LinkSettings::get(engine()).store_page(); }
+
+void BtFacebook::OpenFacebook() { engine().app().open_url(LinkSettings::get(engine()).facebook_share() + "?u=" + url); }
+
+}  // namespace game

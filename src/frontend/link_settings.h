@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+/// Where the sharing and store buttons send the player: the "links" section of config/settings.json.
+struct LinkSettings {
+  std::string store_scheme = "https";            ///< Scheme of the store page.
+  std::string store_host = "play.google.com";    ///< Host of the store page.
+  std::string package_id = "com.example.noctara";  ///< The app's identifier in the store.
+  std::string facebook_scheme = "https";         ///< Scheme of the share page.
+  std::string facebook_host = "www.facebook.com";  ///< Host of the share page.
+  std::string twitter_scheme = "https";          ///< Scheme of the tweet composer.
+  std::string twitter_host = "twitter.com";      ///< Host of the tweet composer.
+
+  /// The game's page in the store.
+  std::string store_page() const;
+  /// The share page's link up to its query.
+  std::string facebook_share() const;
+  /// The tweet composer's link up to its query.
+  std::string tweet_intent() const;
+
+  /// Reads a settings file; keys it lacks keep their defaults. Nullopt and a one-line error when
+  /// the file is missing or malformed.
+  static std::optional<LinkSettings> read(const std::string& path, std::string& error);
+  /// The settings file beside the engine's scenes folder (config/settings.json).
+  static std::string default_path(const platform::Engine& engine);
+  /// The game's links, read once per process; on a bad file the error goes to the log and the
+  /// defaults stand.
+  static const LinkSettings& get(platform::Engine& engine);
+};
+
+}  // namespace game

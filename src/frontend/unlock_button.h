@@ -1,0 +1,63 @@
+#pragma once
+#include "frontend/localized.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/ui/widgets.h"
+#include "state/gm.h"
+
+namespace game {
+
+/// What one unlock sells: its price, the game state flag it sets and the menu entry it adds.
+struct UnlockSpec {
+  int price;                               ///< In coins.
+  bool* flag;                              ///< The game state's unlock flag.
+  const char* menu;                        ///< Name of the menu object that gets the entry.
+  void (*append)(platform::Object& menu);  ///< Appends the entry to that menu.
+};
+
+/// A button that spends coins on one unlock and adds its entry to a menu at once.
+template <const UnlockSpec& Spec>
+class UnlockButton : public platform::Behaviour {
+ public:
+  static void declare(platform::ClassBuilder<UnlockButton>& c) { c.op("unlock", &UnlockButton::unlock); }
+  /// Takes the button, the unlock sound and the text of the child "Text".
+  void start() override {
+    bt = object().get<platform::Button>();
+    if (platform::Object* child = object().find_child("Text")) txt = child->get<platform::Text>();
+    audio_source = object().get<platform::AudioSource>();
+  }
+  /// Follows the balance and the language: an unlocked item keeps the scene's enabled state.
+  void update() override {
+    if (*Spec.flag) {
+      show(localized("解除済", "UNLOCKED"));
+      return;
+    }
+    show(GM::have_coin < price ? localized("COIN不足", "SHORT OF COINS") : localized("COINで解除", "UNLOCK"));
+    if (bt) bt->set_interactable(GM::have_coin >= price);
+  }
+
+  /// Buys the item if it is locked and affordable; the purchase is saved at the next save point.
+  void unlock() {
+    if (*Spec.flag || GM::have_coin < price) return;
+    show(localized("解除！", "UNLOCKED!"));
+    if (audio_source) audio_source->play();
+    if (bt) bt->set_interactable(false);
+    *Spec.flag = true;
+    GM::have_coin -= price;
+    if (platform::Object* menu = find(Spec.menu)) Spec.append(*menu);
+  }
+
+ private:
+  void show(const char* text) {
+    if (txt) txt->set_text(text);
+  }
+
+  platform::Button* bt = nullptr;
+  platform::Text* txt = nullptr;
+  int price = Spec.price;
+  platform::AudioSource* audio_source = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// An engine over a temporary game folder (scenes/ and a copy of the shipped
+// config/), with helpers to build small scenes in code.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/register_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+
+namespace front_test {
+
+class FrontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::register_all(registry_);
+    root_ = std::filesystem::temp_directory_path() /
+            ("noctara-front-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root_ / "scenes" / "templates");
+    std::filesystem::create_directories(root_ / "config");
+    std::filesystem::copy_file(std::filesystem::path(NOCTARA_SOURCE_DIR) / "config" / "settings.json",
+                               root_ / "config" / "settings.json");
+    config_.scenes_dir = (root_ / "scenes").string();
+    make_engine();
+  }
+  void TearDown() override {
+    engine_.reset();
+    std::filesystem::remove_all(root_);
+  }
+  /// Starts the engine again, e.g. after changing config_.
+  void make_engine() {
+    engine_.reset();
+    engine_ = std::make_unique<platform::Engine>(config_, registry_);
+  }
+  /// Writes scenes/NAME.json.
+  void write_scene(const std::string& name, const std::string& text = R"({"objects": []})") {
+    std::ofstream(root_ / "scenes" / (name + ".json")) << text;
+  }
+  void frames(int n, float dt = 1.0f / 30) {
+    for (int i = 0; i < n; ++i) engine_->step(dt);
+  }
+  /// Runs frames until this much game time has passed (at 30 frames a second).
+  void seconds(float s) { frames(static_cast<int>(s * 30 + 0.5f)); }
+  platform::Engine& engine() { return *engine_; }
+  platform::Scene& scene() { return engine_->scene(); }
+  platform::Object& make(const std::string& name, platform::Object* parent = nullptr) {
+    return scene().create(name, parent);
+  }
+
+  platform::Registry registry_;
+  platform::EngineConfig config_;
+  std::filesystem::path root_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace front_test
