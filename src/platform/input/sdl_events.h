@@ -1,0 +1,13 @@
+#pragma once
+// SDL events into the engine's input: keys by lower-case name, the mouse as
+// touch 0 on desktop, fingers as touches, a gamepad's left stick as the axes
+// "Horizontal" and "Vertical" (source "gamepad"), window close as quit.
+namespace platform {
+
+class App;
+class Input;
+
+/// Drains SDL's event queue into the input; a close request asks the app to quit.
+void pump_sdl_events(Input& input, App& app);
+
+}  // namespace platform
