@@ -9,9 +9,9 @@
 
 namespace game {
 
-nlohmann::json dump_state(platform::Engine& engine) {
-  nlohmann::json out;
-  nlohmann::json& state = out["state"];
+nlohmann::ordered_json dump_state(platform::Engine& engine) {
+  nlohmann::ordered_json out;
+  nlohmann::ordered_json& state = out["state"];
   for (const StateField& f : state_fields())
     std::visit([&](auto* p) { state[f.name] = *p; }, f.value);
   out["scene"] = engine.scene().name();
@@ -20,11 +20,11 @@ nlohmann::json dump_state(platform::Engine& engine) {
   out["log"] = engine.log().lines();
   out["urls"] = engine.app().opened_urls();
   if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
-  nlohmann::json& objects = out["objects"] = nlohmann::json::array();
+  nlohmann::ordered_json& objects = out["objects"] = nlohmann::ordered_json::array();
   for (const auto& o : engine.scene().objects()) {
     if (o->destroyed()) continue;
     const platform::Vec3 p = o->transform().position();
-    nlohmann::json j = {{"name", o->name()},
+    nlohmann::ordered_json j = {{"name", o->name()},
                         {"tag", o->tag()},
                         {"active", o->active_in_hierarchy()},
                         {"position", {p.x, p.y, p.z}}};

@@ -12,6 +12,6 @@ namespace game {
 /// The run's end state as JSON: the game state's fields, the scene's name, the
 /// time scale, the log, the links opened, the dialog's events and every live
 /// object (name, tag, active, position, its label's text).
-nlohmann::json dump_state(platform::Engine& engine);
+nlohmann::ordered_json dump_state(platform::Engine& engine);
 
 }  // namespace game

@@ -1,0 +1,136 @@
+#include "game/runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "game/input_script.h"
+#include "game/register_game.h"
+#include "game/state_dump.h"
+#include "game/state_fields.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_loader.h"
+#include "platform/input/sdl_events.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/render/renderer.h"
+#include "state/gm.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 30;
+// A windowed frame longer than this (a stall, a debugger) counts as this long.
+constexpr float kLongestFrame = 0.1f;
+
+std::string default_data_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/noctara";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/noctara";
+  return ".noctara";
+}
+
+int fail(int code, const std::string& line) {
+  std::fprintf(stderr, "noctara: %s\n", line.c_str());
+  return code;
+}
+
+bool write_dump(platform::Engine& engine, const std::string& target) {
+  const std::string text = dump_state(engine).dump(2) + "\n";
+  if (target == "-") {
+    std::cout << text;
+    return true;
+  }
+  std::ofstream out(target);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int run(const RunOptions& o) {
+  platform::Registry registry;
+  register_all(registry);
+
+  platform::EngineConfig config;
+  config.headless = o.headless || !o.export_sounds.empty();
+  config.scenes_dir = o.scenes_dir.empty() ? std::string(NOCTARA_SOURCE_DIR) + "/scenes" : o.scenes_dir;
+  config.prefs_path = (o.data_dir.empty() ? default_data_dir() : o.data_dir) + "/prefs.sqlite";
+  config.seeded = o.seed.has_value();
+  config.seed = o.seed.value_or(0);
+  config.platform = o.android ? platform::Platform::Android : platform::Platform::Desktop;
+  config.font_path = o.font;
+
+  InputScript script;
+  std::string error;
+  if (!o.input_script.empty() && !script.load(o.input_script, error)) return fail(2, error);
+
+  std::unique_ptr<platform::Engine> engine;
+  try {
+    engine = std::make_unique<platform::Engine>(config, registry);
+  } catch (const std::exception& e) {
+    return fail(1, e.what());
+  }
+  platform::Engine& e = *engine;
+
+  if (!o.export_sounds.empty()) return fail(2, "--export-sounds is not built yet");
+
+  if (config.seeded) {
+    // Replayable runs: the millisecond tick follows the game clock, offset by the seed.
+    const auto base = static_cast<std::uint32_t>(config.seed);
+    e.app().set_simulated_ticks([&e, base] { return base + static_cast<std::uint32_t>(e.time().unscaled_time * 1000); });
+  }
+
+  // The state is loaded as the first scene's loader would, so that --set can override it.
+  GM::dataLoad(e.prefs());
+  for (const auto& [field, value] : o.sets)
+    if (!set_state_field(field, value, error)) return fail(2, "--set " + field + ": " + error);
+
+  if (!config.headless) e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app()); });
+  if (!o.input_script.empty()) e.add_input_source([&e, &script](platform::Input& in) { script.feed(e, in); });
+
+  try {
+    e.open_scene(o.scene);
+  } catch (const platform::SceneError& err) {
+    return fail(2, err.what());
+  }
+
+  const bool fixed_step = config.headless || o.dt.has_value();
+  const float step = o.dt.value_or(kHeadlessStep);
+  auto last = std::chrono::steady_clock::now();
+  try {
+    for (long frame = 0;; ++frame) {
+      if (o.frames && frame >= *o.frames) break;
+      if (o.seconds && e.time().unscaled_time + 1e-6 >= *o.seconds) break;
+      if (e.app().quit_requested()) break;
+      float dt = step;
+      if (!fixed_step) {
+        const auto now = std::chrono::steady_clock::now();
+        dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+      }
+      e.step(dt);
+      if (!fixed_step || (!config.headless && o.dt)) {
+        // Windowed: hold the target frame rate.
+        const auto budget = std::chrono::duration<double>(1.0 / std::max(1, e.time().target_frame_rate));
+        const auto spent = std::chrono::steady_clock::now() - last;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      }
+    }
+  } catch (const platform::SceneError& err) {
+    return fail(1, err.what());
+  }
+
+  if (!o.screenshot.empty()) {
+    if (!e.renderer()) return fail(2, "--screenshot needs a window (drop --headless)");
+    if (!e.renderer()->save_screenshot(o.screenshot)) return fail(1, "cannot write " + o.screenshot);
+  }
+  if (!o.dump_state.empty() && !write_dump(e, o.dump_state)) return fail(1, "cannot write " + o.dump_state);
+  return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+// The binary's command line as tests and tools use it.
+#include <algorithm>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "run_binary.h"
+
+using ::testing::HasSubstr;
+
+namespace e2e {
+
+TEST(CommandLine, AFirstLaunchShowsTheDefaultsOfAnEmptyStore) {
+  TempDir data;
+  const Result r = run({"--headless", "--frames", "60", "--data-dir", data.path().string(), "--dump-state", "-"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto s = r.state();
+  EXPECT_EQ(s["scene"], "scene_title");
+  EXPECT_EQ(s["frame"], 60);
+  EXPECT_EQ(s["state"]["data_load"], true);
+  EXPECT_EQ(s["state"]["onBgm"], true);
+  EXPECT_EQ(s["state"]["onSe"], true);
+  EXPECT_EQ(s["state"]["onVoice"], true);
+  EXPECT_EQ(s["state"]["lang"], "jp");
+  EXPECT_EQ(s["state"]["have_coin"], 0);
+  EXPECT_EQ(s["state"]["level_hell"], false);
+  for (int level = 1; level <= 6; ++level) EXPECT_EQ(s["state"]["best_time" + std::to_string(level)], 6000);
+}
+
+TEST(CommandLine, SetOverridesTheLoadedStateAndBadValuesAreRefused) {
+  TempDir data;
+  Result r = run({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--set", "game_level=5",
+                  "--set", "game_mode=bomb", "--set", "have_coin=700", "--set", "result_item=3", "--dump-state", "-"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["game_mode"], "bomb");
+  EXPECT_EQ(r.state()["state"]["have_coin"], 700);
+  EXPECT_EQ(r.state()["state"]["result_item"], 3);
+  for (const char* bad : {"game_levle=5", "have_coin=lots", "onBgm=maybe"}) {
+    r = run({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--set", bad});
+    EXPECT_EQ(r.exit_code, 2) << bad;
+    EXPECT_THAT(r.err, HasSubstr("--set"));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+struct BadRun {
+  std::vector<std::string> args;
+  const char* says;
+};
+
+class BadInvocations : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(BadInvocations, GiveOneLineAndExitCodeTwo) {
+  TempDir dir;
+  dir.write("bad.txt", "0.5 key_down w\nsoon key_up w\n");
+  dir.write("scenes/broken.json", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchThing"}]}]})");
+  std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", dir.path().string()};
+  for (auto a : GetParam().args) {
+    if (a == "@script") a = dir.file("bad.txt");
+    if (a == "@scenes") a = dir.file("scenes");
+    args.push_back(a);
+  }
+  const Result r = run(args);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_THAT(r.err, HasSubstr(GetParam().says));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInvocations,
+    ::testing::Values(BadRun{{"--fly"}, "unknown flag '--fly'"}, BadRun{{"--frames", "ten"}, "--frames needs"},
+                      BadRun{{"--dt", "0"}, "--dt needs"}, BadRun{{"--input", "@script"}, "bad.txt:2"},
+                      BadRun{{"--input", "/no/such/script"}, "cannot be read"},
+                      BadRun{{"--scenes-dir", "@scenes", "--scene", "broken"}, "unknown class 'NoSuchThing'"},
+                      BadRun{{"--scene", "scene_nowhere"}, "scene_nowhere.json"}));
+
+TEST(CommandLine, ACorruptStoreLeavesTheGameRunningWithDefaultsAndTheFileKeptAside) {
+  TempDir data;
+  std::string junk(4096, '\0');
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 2654435761u) >> 13);
+  data.write("prefs.sqlite", junk);
+  const Result r = run({"--headless", "--frames", "5", "--data-dir", data.path().string(), "--dump-state", "-"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["have_coin"], 0);
+  EXPECT_EQ(r.state()["state"]["lang"], "jp");
+  int kept = 0;
+  for (auto& entry : std::filesystem::directory_iterator(data.path()))
+    if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt")) {
+      ++kept;
+      EXPECT_EQ(std::filesystem::file_size(entry.path()), junk.size());
+    }
+  EXPECT_EQ(kept, 1);
+  EXPECT_FALSE(r.state()["log"].empty());
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+TEST(CommandLine, ASavedStateIsReadBackByTheNextProcess) {
+  TempDir dir;
+  dir.write("scenes/save.json", R"({"objects": [
+    {"name": "loader", "components": [{"type": "DataLoad"}]},
+    {"name": "menu"},
+    {"name": "bt_close", "components": [{"type": "Button", "on_click": "BtPanelClose.panelClose"},
+                                         {"type": "BtPanelClose", "panel": "menu"}]}]})");
+  dir.write("close.txt", "0.1 click bt_close\n");
+  const std::string data = dir.file("data");
+  Result r = run({"--headless", "--seconds", "0.5", "--data-dir", data, "--scenes-dir", dir.file("scenes"), "--scene",
+                  "save", "--input", dir.file("close.txt"), "--set", "have_coin=123", "--set", "lang=en", "--set",
+                  "onBgm=false", "--set", "mode_bomb=true"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  r = run({"--headless", "--frames", "2", "--data-dir", data, "--dump-state", "-"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto s = r.state()["state"];
+  EXPECT_EQ(s["have_coin"], 123);
+  EXPECT_EQ(s["lang"], "en");
+  EXPECT_EQ(s["onBgm"], false);
+  EXPECT_EQ(s["onSe"], true);
+  EXPECT_EQ(s["mode_bomb"], true);
+  EXPECT_EQ(s["mode_help"], false);
+}
+
+}  // namespace e2e
