@@ -57,7 +57,8 @@ MeshBuilder& MeshBuilder::sphere(Vec3 center, Vec3 size, Vec3 color, int segment
     const float phi = glm::pi<float>() * float(r) / float(rings);
     for (int s = 0; s <= segments; ++s) {
       const float theta = glm::two_pi<float>() * float(s) / float(segments);
-      const Vec3 n{std::sin(phi) * std::sin(theta), std::cos(phi), std::sin(phi) * std::cos(theta)};
+      const float ring = (r == 0 || r == rings) ? 0.0f : std::sin(phi);  // exact poles: no sliver triangles
+      const Vec3 n{ring * std::sin(theta), std::cos(phi), ring * std::cos(theta)};
       add_vertex(m, nm, n, n, {float(s) / float(segments), float(r) / float(rings)}, color);
     }
   }

@@ -21,7 +21,7 @@ struct FieldCodec<LightType> {
     else if (s == "spot")
       out = LightType::Spot;
     else
-      ctx.fail("Light.type must be \"directional\", \"point\" or \"spot\", got " + j.dump());
+      ctx.fail("Light.light_type must be \"directional\", \"point\" or \"spot\", got " + j.dump());
   }
 };
 
@@ -34,7 +34,7 @@ void register_render(Registry& r) {
       .property("depth", &Camera::set_depth)
       .property("background", &Camera::set_background);
   r.add<Light>("Light")
-      .field("type", &Light::type)
+      .field("light_type", &Light::type)  // "type" is the component key in scene files
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range)

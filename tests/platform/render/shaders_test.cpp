@@ -1,0 +1,38 @@
+#include "platform/render/shaders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::GlslTarget;
+
+// glslangValidator picks the stage from the file extension.
+bool validates(const std::string& text, const fs::path& file) {
+  std::ofstream(file) << text;
+  const std::string cmd = "glslangValidator " + file.string() + " > " + file.string() + ".log 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+TEST(Shaders, EveryShaderCompilesAsDesktop330AndAsEs300) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "noctara_shaders";
+  fs::create_directories(dir);
+  for (const platform::ShaderSource* s : platform::all_shaders()) {
+    for (GlslTarget t : {GlslTarget::Desktop330, GlslTarget::Es300}) {
+      const std::string tag = std::string(s->name) + (t == GlslTarget::Es300 ? "_es" : "_330");
+      EXPECT_TRUE(validates(platform::with_version(s->vertex, t), dir / (tag + ".vert"))) << tag << ".vert";
+      EXPECT_TRUE(validates(platform::with_version(s->fragment, t), dir / (tag + ".frag"))) << tag << ".frag";
+    }
+  }
+}
+
+TEST(Shaders, TheLitShaderTakesAsManyLightsAsTheRendererHandsIt) {
+  const std::string define = "#define MAX_LIGHTS " + std::to_string(platform::kMaxLightsPerDraw) + "\n";
+  EXPECT_NE(std::string(platform::lit_shader().fragment).find(define), std::string::npos);
+}
+
+}  // namespace
