@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/nav/nav_messages.h"
 #include "platform/nav/nav_world.h"
 
 namespace platform {
@@ -22,8 +23,7 @@ void NavAgent::set_destination(Vec3 target) {
 
 void NavAgent::set_checked(float& field, float value, bool valid, const char* name, const char* rule) {
   if (!valid) {
-    engine().log().write("NavAgent on '" + object().name() + "': " + name + " " + std::to_string(value) + " must be " +
-                         rule + "; keeping " + std::to_string(field));
+    engine().log().write(rejected_value("NavAgent", object().name(), name, value, rule, "keeping", field));
     return;
   }
   field = value;

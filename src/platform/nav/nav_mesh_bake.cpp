@@ -63,11 +63,15 @@ rcConfig make_config(const NavGeometry& geometry, const NavBakeSettings& s) {
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(geometry.vertices().data(), geometry.vertex_count(), cfg.bmin, cfg.bmax);
-  // Floors at whole multiples of the cell height then sit in the middle of a
-  // voxel, so their mesh surface is exactly half a voxel up, never a rounding
-  // error's worth more or less.
-  cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - 0.5f * cfg.ch;
-  cfg.bmax[1] += cfg.ch;
+  // The voxel grid is fixed in the world, offset by half a voxel: faces at
+  // whole multiples of the voxel size sit in the middle of a voxel, never on a
+  // border where rounding decides which side they fall. Floors so placed get a
+  // mesh surface exactly half a voxel up; walls so placed stand half a voxel thicker.
+  const float size[3] = {cfg.cs, cfg.ch, cfg.cs};
+  for (int i = 0; i < 3; ++i) {
+    cfg.bmin[i] = std::floor(cfg.bmin[i] / size[i]) * size[i] - 0.5f * size[i];
+    cfg.bmax[i] += size[i];
+  }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
   return cfg;
 }

@@ -18,6 +18,7 @@
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_bake.h"
 #include "platform/nav/nav_mesh_settings.h"
+#include "platform/nav/nav_messages.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 
@@ -52,8 +53,7 @@ NavBakeSettings scene_settings(const Scene& scene, Log& log) {
   NavBakeSettings out = *found;
   const auto check = [&](float& v, float fallback, bool ok, const char* name, const char* rule) {
     if (ok) return;
-    log.write("NavMeshSettings on '" + found->object().name() + "': " + name + " " + std::to_string(v) + " must be " +
-              rule + "; using " + std::to_string(fallback));
+    log.write(rejected_value("NavMeshSettings", found->object().name(), name, v, rule, "using", fallback));
     v = fallback;
   };
   check(out.agent_radius, defaults.agent_radius, in_range(out.agent_radius, 0, 10), "agent_radius", "from 0 to 10");
@@ -110,9 +110,10 @@ struct NavWorld::Impl {
     p.maxSpeed = a.speed();
     p.collisionQueryRange = a.radius() * 12;
     p.pathOptimizationRange = a.radius() * 30;
-    p.separationWeight = 2;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // No separation steering: it pushes agents metres apart even at their goals.
+    // Avoidance steers round others and collision resolution keeps them from overlapping.
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     return p;
   }
 
