@@ -78,16 +78,16 @@ void handle(const SDL_Event& e, Input& in, App& app, PumpState& st) {
       break;
     // Mouse events that SDL makes up from fingers would count each finger twice.
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        in.touch_down(0, from_window(in, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        const Vec2 at = from_window(in, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        if (e.type == SDL_MOUSEBUTTONDOWN) in.touch_down(0, at);
+        else in.touch_up(0, at);
+      }
       break;
     case SDL_MOUSEMOTION:
       if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
         in.touch_move(0, from_window(in, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        in.touch_up(0, from_window(in, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_FINGERDOWN:
       in.touch_down(st.finger_id(e.tfinger.fingerId), from_normalized(in, e.tfinger.x, e.tfinger.y));
