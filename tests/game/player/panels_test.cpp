@@ -1,0 +1,108 @@
+#include "game/run/game_fixture.h"
+#include "platform/input/input.h"
+#include "platform/prefs/pref_store.h"
+#include "player/bt_panel_close.h"
+#include "player/bt_panel_close_mansion.h"
+#include "player/bt_panel_open.h"
+#include "player/bt_panel_open_mansion.h"
+#include "player/cursor_target.h"
+#include "player/panel_menu.h"
+#include "state/gm.h"
+
+namespace game_test {
+
+class Panels : public GameTest {
+ public:
+  void SetUp() override {
+    GameTest::SetUp();
+    game::GM::reset();
+    game::GM::lang = "en";
+    game::GM::have_coin = 42;
+    engine().add_input_source([this](platform::Input& in) {
+      if (!release.empty()) {
+        in.key_down(release);
+        in.key_up(release);
+        release.clear();
+      }
+    });
+  }
+  float time_scale() { return engine().time().time_scale; }
+
+  std::string release;  // a key to release in the next frame
+};
+
+TEST_F(Panels, AButtonPanelStopsTimeWhileShownAndSavesOnEveryClose) {
+  platform::Object& map = object("map");
+  map.set_active(false);
+  auto& open = add<game::BtPanelOpen>(object("bt_map"));
+  auto& close = add<game::BtPanelClose>(object("bt_close"));
+  open.panel = close.panel = &map;
+  frames(1);
+  open.panelOpen();
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_TRUE(map.active_self());
+  EXPECT_FALSE(engine().prefs().has("have_coin"));
+  close.panelClose();
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_FALSE(map.active_self());
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 42);
+  game::GM::have_coin = 50;
+  close.panelClose();  // closing an already hidden panel still saves
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 50);
+}
+
+TEST_F(Panels, MansionKeysOpenOnePanelHideTheOtherAndCloseWhileTimeIsStopped) {
+  platform::Object& menu = object("menu");
+  menu.set_active(false);
+  platform::Object& map = object("map");
+  auto& open = add<game::BtPanelOpenMansion>(object("bt_menu"));
+  open.panel = &menu;
+  open.other_panel = &map;
+  open.key_name = "escape";
+  auto& close = add<game::BtPanelCloseMansion>(object("bt_menu_close"));
+  close.panel = &menu;
+  close.key_name = "tab";
+  frames(1);
+  release = "escape";
+  frames(1);
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_TRUE(menu.active_self());
+  EXPECT_FALSE(map.active_self());
+  release = "escape";  // again, over the open panel: time stays stopped
+  frames(1);
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_FALSE(engine().prefs().has("have_coin"));
+  release = "tab";
+  frames(1);
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_FALSE(menu.active_self());
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 42);
+}
+
+TEST_F(Panels, APanelMenuRestartsTimeWithoutSaving) {
+  platform::Object& panel = object("panel");
+  auto& menu = add<game::PanelMenu>(panel);
+  frames(1);
+  menu.offPanel();
+  EXPECT_FALSE(panel.active_self());
+  menu.onPanel();
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_TRUE(panel.active_self());
+  menu.offPanel();
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_FALSE(panel.active_self());
+  EXPECT_FALSE(engine().prefs().has("have_coin"));
+}
+
+TEST_F(Panels, TheCursorMarkIsHiddenUntilShown) {
+  platform::Object& mark = object("cursor");
+  auto& cursor = add<game::CursorTarget>(mark);
+  frames(3);
+  EXPECT_FALSE(mark.active_self());
+  cursor.showCursor();
+  EXPECT_TRUE(mark.active_self());
+  cursor.hideCursor();
+  EXPECT_FALSE(mark.active_self());
+}
+
+}  // namespace game_test

@@ -1,0 +1,243 @@
+#include <cmath>
+#include <memory>
+
+#include "game/run/game_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/light.h"
+#include "platform/ui/widgets.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "player/player_light.h"
+#include "player/ui_skill.h"
+#include "state/gm.h"
+
+namespace game_test {
+
+class PlayerTest : public GameTest {
+ public:
+  void SetUp() override {
+    GameTest::SetUp();
+    game::GM::reset();
+    game::GM::game_level = 2;
+    engine().add_input_source([this](platform::Input& in) { feed(in); });
+  }
+
+  /// The player object: controller, three sounds (breathing, footsteps, contact) and the two behaviours.
+  void build(platform::Vec3 euler = {0, 0, 0}) {
+    body = &object("player", "Player");
+    body->transform().set_euler_angles(euler);
+    body->add<platform::CharacterController>();
+    for (int i = 0; i < 3; ++i) {
+      auto& s = body->add<platform::AudioSource>();
+      auto clip = std::make_shared<platform::AudioClip>();
+      clip->samples.assign(22050 * 4, 0.0f);
+      s.set_clip(clip);
+    }
+    player = &add<game::Player>(*body);
+    add<game::PlayerController>(*body);
+    frames(1);
+  }
+  platform::AudioSource& source(int i) { return *body->get_all<platform::AudioSource>()[i]; }
+  platform::Vec3 position() { return body->transform().position(); }
+  /// Horizontal speed over one second of frames.
+  float speed_over_a_second() {
+    const platform::Vec3 from = position();
+    seconds(1);
+    const platform::Vec3 to = position();
+    return std::hypot(to.x - from.x, to.z - from.z);
+  }
+
+  // What the input source feeds every frame.
+  std::vector<std::string> keys;
+  float vertical = 0;
+  struct Drag {
+    platform::Vec2 at, delta;  // where the finger is after this frame's movement
+  };
+  std::vector<Drag> drags;
+  int next_id = 1;
+  void feed(platform::Input& in) {
+    for (const char* k : {"w", "a", "s", "d"}) {
+      const bool want = std::find(keys.begin(), keys.end(), k) != keys.end();
+      if (want && !in.get_key(k)) in.key_down(k);
+      if (!want && in.get_key(k)) in.key_up(k);
+    }
+    in.set_axis("Vertical", "script", vertical);
+    // Each frame's drags are fresh fingers; last frame's are lifted where they stood.
+    const std::vector<platform::Touch> lifted = in.touches();
+    for (const platform::Touch& t : lifted) in.touch_up(t.id, t.position);
+    for (const Drag& d : drags) {
+      in.touch_down(next_id, d.at - d.delta);
+      in.touch_move(next_id++, d.at);
+    }
+  }
+
+  platform::Object* body = nullptr;
+  game::Player* player = nullptr;
+};
+
+TEST_F(PlayerTest, KeysAndAxesAddUpToTheWalkingSpeed) {
+  struct Case {
+    std::vector<std::string> keys;
+    float vertical;
+    platform::Vec3 direction;  // expected heading on the ground
+    float speed;
+  };
+  const Case cases[] = {
+      {{"a", "d"}, 0, {-1, 0, 0}, 4.2f},
+      {{"w", "s"}, 0, {0, 0, 1}, 4.2f},
+      {{"s"}, 0, {0, 0, -1}, 4.2f},
+      {{"w", "d"}, 0, {1, 0, 1}, 4.2f * std::sqrt(2.0f)},
+      {{"w"}, 1, {0, 0, 1}, 8.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.front() + std::to_string(c.keys.size()));
+    build();
+    keys = c.keys;
+    vertical = c.vertical;
+    frames(1);
+    const platform::Vec3 from = position();
+    EXPECT_NEAR(speed_over_a_second(), c.speed, 0.05f);
+    const platform::Vec3 moved = position() - from;
+    EXPECT_GT(glm::dot(glm::normalize(platform::Vec3(moved.x, 0, moved.z)), glm::normalize(c.direction)), 0.999f);
+    keys.clear();
+    vertical = 0;
+    scene().destroy(*body);
+    frames(1);
+  }
+}
+
+TEST_F(PlayerTest, WalkingForwardWhileTiltedSixtyDegreesHalvesTheSpeed) {
+  for (float tilt : {60.0f, 300.0f}) {
+    SCOPED_TRACE(tilt);
+    build({tilt, 0, 0});
+    keys = {"w"};
+    frames(1);
+    EXPECT_NEAR(speed_over_a_second(), 2.1f, 0.05f);
+    keys.clear();
+    scene().destroy(*body);
+    frames(1);
+  }
+}
+
+TEST_F(PlayerTest, FootstepsFollowTheAskedForMotionAndAreNeverRestartedMidStep) {
+  build();
+  EXPECT_FALSE(source(1).is_playing());
+  keys = {"w"};
+  frames(1);
+  ASSERT_TRUE(source(1).is_playing());
+  seconds(1);
+  EXPECT_GT(source(1).time(), 0.9f);  // still the first play, not restarted every frame
+  keys.clear();
+  frames(1);
+  EXPECT_FALSE(source(1).is_playing());
+  EXPECT_EQ(source(1).time(), 0);
+}
+
+TEST_F(PlayerTest, WithNoInputTheBodyFallsAtThirtyUnitsASecond) {
+  build();
+  const float y = position().y;
+  frames(3);
+  EXPECT_NEAR(position().y, y - 30 * 3.0f / 30, 1e-3f);
+}
+
+TEST_F(PlayerTest, TheTiltStopsAtSixtyDownAndSixtyUp) {
+  struct Case {
+    float tilt;
+    float drag_y;  // pixels a frame; up raises the view
+    float expected;
+  };
+  // One frame of a drag of d pixels changes the tilt by -d * 0.7 * 7 / 30 degrees.
+  const float per_pixel = 0.7f * 7 / 30;
+  const Case cases[] = {
+      {55, -15 / per_pixel, 60}, {305, 15 / per_pixel, 300}, {359, 0, 359}, {5, 0, 5}, {10, -20 / per_pixel, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tilt);
+    build({c.tilt, 0, 0});
+    drags = {{{900, 300}, {0, c.drag_y}}};
+    frames(1);
+    drags.clear();
+    EXPECT_NEAR(body->transform().euler_angles().x, c.expected, 0.01f);
+    scene().destroy(*body);
+    frames(1);
+  }
+}
+
+TEST_F(PlayerTest, OnlyTouchesOnTheRightHalfTurnAndTheLastOneDecides) {
+  build({0, 90, 0});
+  const float per_pixel = 0.7f * 7 / 30;
+  drags = {{{200, 300}, {30 / per_pixel, 0}}};  // left half
+  frames(1);
+  EXPECT_NEAR(body->transform().euler_angles().y, 90, 0.01f);
+  drags = {{{568, 300}, {30 / per_pixel, 0}}};  // exactly on the middle line
+  frames(1);
+  EXPECT_NEAR(body->transform().euler_angles().y, 90, 0.01f);
+  drags = {{{700, 300}, {30 / per_pixel, 0}}, {{900, 300}, {-10 / per_pixel, 0}}, {{100, 300}, {50 / per_pixel, 0}}};
+  frames(1);
+  EXPECT_NEAR(body->transform().euler_angles().y, 80, 0.01f);
+}
+
+TEST_F(PlayerTest, NothingMovesOrTurnsWhileTimeIsStopped) {
+  build();
+  const platform::Vec3 before = position();
+  engine().time().time_scale = 0;
+  keys = {"w"};
+  drags = {{{900, 300}, {100, 100}}};
+  frames(5);
+  EXPECT_EQ(position(), before);
+  EXPECT_NEAR(body->transform().euler_angles().y, 0, 1e-4f);
+}
+
+TEST_F(PlayerTest, TheSkillCountAddsOnAssignmentAndStartsAtTenOnTheHellLevel) {
+  build();
+  auto& counter_object = object("ui_skill");
+  auto& text = counter_object.add<platform::Text>();
+  auto& counter = add<game::UiSkill>(counter_object);
+  frames(1);
+  EXPECT_EQ(text.text(), "1");
+  player->SkillNum(-1);
+  EXPECT_EQ(player->SkillNum(), 0);
+  counter.displayNum();
+  EXPECT_EQ(text.text(), "0");
+  player->SkillNum(1);
+  EXPECT_EQ(player->SkillNum(), 1);
+
+  game::GM::game_level = 6;
+  engine().open_scene("scene_escape");
+  // On the hell level the counter must see the count after the player's start, whatever the creation order.
+  auto& hell_counter_object = object("ui_skill");
+  auto& hell_text = hell_counter_object.add<platform::Text>();
+  add<game::UiSkill>(hell_counter_object);
+  build();
+  EXPECT_EQ(player->SkillNum(), 10);
+  EXPECT_EQ(hell_text.text(), "10");
+}
+
+TEST_F(PlayerTest, AnEnemysTouchPlaysTheContactSoundAndBreathingFollowsTheChase) {
+  build();
+  platform::Object& other = object("door", "Untagged");
+  auto& door_collider = other.add<platform::BoxCollider>();
+  player->on_trigger_enter(door_collider);
+  EXPECT_FALSE(source(2).is_playing());
+  platform::Object& enemy = object("zombie", "Enemy");
+  auto& enemy_collider = enemy.add<platform::BoxCollider>();
+  player->on_trigger_enter(enemy_collider);
+  EXPECT_TRUE(source(2).is_playing());
+  player->onBreath();
+  EXPECT_TRUE(source(0).is_playing());
+  player->offBreath();
+  EXPECT_FALSE(source(0).is_playing());
+}
+
+TEST_F(PlayerTest, ThePlayersLightIsSwitchedOnWhenItStarts) {
+  platform::Object& lamp = object("flashlight");
+  auto& light = lamp.add<platform::Light>();
+  light.set_enabled(false);
+  add<game::PlayerLight>(lamp);
+  frames(1);
+  EXPECT_TRUE(light.enabled());
+}
+
+}  // namespace game_test
