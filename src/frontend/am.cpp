@@ -1,5 +1,6 @@
 #include "frontend/am.h"
 
+#include "platform/audio/audio_codecs.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "state/gm.h"
@@ -12,7 +13,7 @@ constexpr float kOffDb = -80;
 float volume(bool on) { return on ? kOnDb : kOffDb; }
 }  // namespace
 
-void AM::declare(platform::ClassBuilder<AM>&) {}
+void AM::declare(platform::ClassBuilder<AM>& c) { c.field("am", &AM::am); }
 
 void AM::start() {
   if (!am) am = &engine().audio().mixer();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_codecs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -30,7 +31,9 @@ class StorySequence : public platform::Behaviour {
   /// The lines as the behaviour keeps them.
   using Table = std::array<std::string, 8>;
 
-  static void declare(platform::ClassBuilder<StorySequence>& c) { c.field("ui_txt", &StorySequence::ui_txt); }
+  static void declare(platform::ClassBuilder<StorySequence>& c) {
+    c.field("ui_txt", &StorySequence::ui_txt).field("se_enterkey", &StorySequence::se_enterkey);
+  }
 
   /// Chooses the story by the run's mode and the language and starts its first line step.
   void start() override {

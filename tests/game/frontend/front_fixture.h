@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,12 +14,18 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
+#include "run/ui_bomb.h"
+#include "run/ui_item.h"
+#include "run/ui_survivor.h"
+#include "state/gm.h"
 
 namespace front_test {
 
 class FrontTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::GM::reset();
+    game::UiItem::result_item = game::UiSurvivor::result_survivor = game::UiBomb::result_bomb = 0;
     game::register_all(registry_);
     root_ = std::filesystem::temp_directory_path() /
             ("noctara-front-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -52,6 +59,19 @@ class FrontTest : public ::testing::Test {
   platform::Scene& scene() { return engine_->scene(); }
   platform::Object& make(const std::string& name, platform::Object* parent = nullptr) {
     return scene().create(name, parent);
+  }
+
+  /// Attaches a component of a registered class by its name, as a scene file does.
+  platform::Component& attach(platform::Object& o, const std::string& class_name) {
+    const platform::ClassInfo* info = registry_.find(class_name);
+    if (!info) throw std::runtime_error("no class " + class_name);
+    return o.attach(info->create(), info);
+  }
+  /// Binds an event to "Class.op" on a target object.
+  void bind(platform::Binding& b, platform::Object& target, const std::string& op) {
+    b.target = &target;
+    b.op = registry_.find_op(op);
+    if (!b.op) throw std::runtime_error("no operation " + op);
   }
 
   platform::Registry registry_;
