@@ -1,5 +1,6 @@
 #include "run/exit.h"
 
+#include "platform/audio/audio_codecs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_agent.h"
@@ -21,7 +22,11 @@ bool item_mode(const std::string& mode) { return mode == "collect" || mode == "d
 
 // Starts before the counters: those the mode does not use hide themselves when they start.
 void Exit::declare(platform::ClassBuilder<Exit>& c) {
-  c.order(-10).op("touchExit", &Exit::touchExit).op("onlockSound", &Exit::onlockSound);
+  c.order(-10)
+      .field("se_door_lock", &Exit::se_door_lock)
+      .field("se_door_open", &Exit::se_door_open)
+      .op("touchExit", &Exit::touchExit)
+      .op("onlockSound", &Exit::onlockSound);
 }
 
 void Exit::start() {
