@@ -1,6 +1,11 @@
 #pragma once
 // UI components. A canvas lays out its children's rectangles at the
-// reference size 1136x640, scaled to the window.
+// reference size 1136x640, scaled to the window (see canvas_layout.h). A UI
+// object's transform moves (local position, reference units) and scales
+// (local scale, about the pivot) its rectangle, so tweens work on UI too.
+// Controls draw their own look: a toggle a check box at its left end, a
+// slider its bar, a drop-down its caption, arrow and open list; an Image on
+// the same object is the control's background.
 #include <string>
 #include <vector>
 
@@ -56,7 +61,7 @@ class Image : public Component {
   bool raycast_target = true; ///< Blocks taps on what lies under it.
 };
 
-/// A clickable control.
+/// A clickable control: a touch released over the button it went down on clicks it.
 class Button : public Component {
  public:
   bool interactable() const { return interactable_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/pointer_router.h"
@@ -103,6 +104,49 @@ TEST_F(TapTest, ATapThroughTheJoystickAreaStillReachesTheObject) {
   ASSERT_LT(at.x, kScreen.x / 2);
   press(at, at, at);
   EXPECT_EQ(probe().calls, Calls{"tapped"});
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// Through the engine: a camera at the origin looking along +z and real colliders.
+class EngineTapTest : public UiTest {
+ protected:
+  EngineTapTest() {
+    platform::Object& eye = scene().create("Main Camera");
+    eye.set_tag("MainCamera");
+    eye.add<platform::Camera>();
+  }
+  platform::Object& solid(const std::string& name, platform::Vec3 at, int layer, bool trigger,
+                          const std::string& op) {
+    platform::Object& o = scene().create(name);
+    o.set_layer(layer);
+    o.transform().set_position(at);
+    auto& c = o.add<platform::BoxCollider>();
+    c.set_trigger(trigger);
+    o.tap_binding() = bind(op);
+    return o;
+  }
+};
+
+TEST_F(EngineTapTest, ATapPassesTriggerZonesAndReachesThePickUpBehindThem) {
+  solid("zone", {0, 0, 3}, 9, true, "other");
+  solid("item", {0, 0, 6}, 10, true, "tapped");
+  tap({568, 320});
+  run();
+  EXPECT_EQ(probe().calls, Calls{"tapped"});
+}
+
+TEST_F(EngineTapTest, ATapOnEmptySpaceOrBehindAWallReachesNothingBehind) {
+  solid("wall", {0, 0, 4}, 0, false, "clicked");
+  solid("item", {0, 0, 6}, 10, true, "tapped");
+  tap({20, 20});
+  tap({568, 320});
+  run();
+  EXPECT_EQ(probe().calls, Calls{"clicked"});
 }
 
 }  // namespace
