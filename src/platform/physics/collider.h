@@ -36,6 +36,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class CollisionSpace;
   bool is_trigger_ = false;
   bool kinematic_ = false;
   Vec3 center_{0};

@@ -1,33 +1,263 @@
-// Stand-in until the Bullet world lands: no collisions.
 #include "platform/physics/physics_world.h"
 
-#include "platform/physics/character_controller.h"
-#include "platform/physics/collider.h"
+#include <algorithm>
+
 #include "platform/core/object.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world_impl.h"
 
 namespace platform {
 
-struct PhysicsWorld::Impl {};
+namespace {
+// Sweep hits the shape moves away from, or slides along, are resting contacts.
+constexpr float kRestingDot = -1e-3f;
+
+bool meets_triggers(const Collider& c) {
+  return c.kinematic() || dynamic_cast<const CharacterController*>(&c) || c.object().get<NavAgent>();
+}
+
+bool passes(const CollisionBody& b, const SolidFilter& f) {
+  return !b.collider->is_trigger() && &b.collider->object() != f.ignore;
+}
+
+class NearestRay : public btCollisionWorld::RayResultCallback {
+ public:
+  NearestRay(const btVector3& origin, int mask, const SolidFilter* solids)
+      : origin_(origin), mask_(static_cast<unsigned>(mask)), solids_(solids) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const CollisionBody& b = *body_of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (!(mask_ & (1u << b.collider->object().layer()))) return false;
+    if (solids_ && !passes(b, *solids_)) return false;
+    return !b.contains(origin_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    normal = normal_in_world ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+  btVector3 normal{0, 0, 0};
+
+ private:
+  btVector3 origin_;
+  unsigned mask_;
+  const SolidFilter* solids_;
+};
+
+class NearestSweep : public btCollisionWorld::ConvexResultCallback {
+ public:
+  NearestSweep(const btVector3& direction, const SolidFilter& filter) : direction_(direction), filter_(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return passes(*body_of(static_cast<btCollisionObject*>(proxy->m_clientObject)), filter_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+    const btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(direction_) > kRestingDot || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    hit = {true, r.m_hitFraction, to_vec3(r.m_hitPointLocal), to_vec3(n.normalized())};
+    return r.m_hitFraction;
+  }
+  SweepHit hit;
+
+ private:
+  btVector3 direction_;
+  const SolidFilter& filter_;
+};
+
+class Touching : public btCollisionWorld::ContactResultCallback {
+ public:
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    touching = true;
+    return 0;
+  }
+  bool touching = false;
+};
+
+class GatherProxies : public btBroadphaseAabbCallback {
+ public:
+  explicit GatherProxies(std::vector<CollisionBody*>& out) : out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    out_.push_back(body_of(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+    return true;
+  }
+
+ private:
+  std::vector<CollisionBody*>& out_;
+};
+}  // namespace
+
+CollisionSpace::CollisionSpace() {
+  // Moved proxies are paired on demand only; colliding them on every move is wasted work.
+  broadphase.m_deferedcollide = true;
+}
+
+CollisionSpace::~CollisionSpace() {
+  // Colliders that outlive this world (kept across a scene change) must not point at it.
+  for (auto& b : bodies) {
+    if (b->in_world()) world.removeCollisionObject(&b->object);
+    b->collider->body_ = nullptr;
+  }
+}
+
+void CollisionSpace::attach(Collider& c) {
+  auto body = std::make_unique<CollisionBody>(c);
+  body->object.setUserPointer(body.get());
+  body->slot = static_cast<int>(bodies.size());
+  c.body_ = body.get();
+  bodies.push_back(std::move(body));
+  refresh_activity(c);
+}
+
+void CollisionSpace::detach(Collider& c) {
+  auto& b = *static_cast<CollisionBody*>(c.body_);
+  if (b.in_world()) leave_world(b);
+  triggers.drop(c, true);
+  const int slot = b.slot;
+  bodies[slot] = std::move(bodies.back());
+  bodies[slot]->slot = slot;
+  bodies.pop_back();
+  c.body_ = nullptr;
+}
+
+void CollisionSpace::refresh_activity(Collider& c) {
+  auto& b = *static_cast<CollisionBody*>(c.body_);
+  const bool wanted = c.active_and_enabled();
+  if (wanted == b.in_world()) return;
+  if (wanted) {
+    enter_world(b);
+  } else {
+    leave_world(b);
+    triggers.drop(c, false);
+  }
+}
+
+void CollisionSpace::rebuild(Collider& c) {
+  auto& b = *static_cast<CollisionBody*>(c.body_);
+  b.scale = Vec3(0);  // forces a new shape
+  b.pose_stale = true;
+  if (!b.in_world()) return;
+  push_pose(b);
+  update_moving(b);
+}
+
+void CollisionSpace::enter_world(CollisionBody& b) {
+  push_pose(b);
+  world.addCollisionObject(&b.object);
+  b.active_slot = static_cast<int>(live.size());
+  live.push_back(&b);
+  update_moving(b);
+  fresh.push_back(&b);
+}
+
+void CollisionSpace::leave_world(CollisionBody& b) {
+  world.removeCollisionObject(&b.object);
+  const int slot = b.active_slot;
+  live[slot] = live.back();
+  live[slot]->active_slot = slot;
+  live.pop_back();
+  b.active_slot = -1;
+  if (b.moving) std::erase(movers, &b);
+  b.moving = false;
+  std::erase(fresh, &b);
+}
+
+void CollisionSpace::update_moving(CollisionBody& b) {
+  const bool moving = meets_triggers(*b.collider);
+  if (moving == b.moving) return;
+  b.moving = moving;
+  if (moving)
+    movers.push_back(&b);
+  else
+    std::erase(movers, &b);
+}
+
+void CollisionSpace::sync() {
+  for (CollisionBody* b : live)
+    if (b->pose_stale || b->revision != b->collider->transform().revision()) push_pose(*b);
+}
+
+void CollisionSpace::push_pose(CollisionBody& b) {
+  const Collider& c = *b.collider;
+  const Transform& t = c.transform();
+  const Vec3 scale = t.lossy_scale();
+  if (scale != b.scale) {
+    b.scale = scale;
+    b.build_shape(scaled_size(c, scale));
+  }
+  const Vec3 centre = Vec3(t.world_matrix() * Vec4(c.center(), 1));
+  // A character stays upright whichever way its object leans.
+  const Quat q = dynamic_cast<const CharacterController*>(&c) ? Quat(1, 0, 0, 0) : t.rotation();
+  b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
+  if (b.in_world()) world.updateSingleAabb(&b.object);
+  b.revision = t.revision();
+  b.pose_stale = false;
+}
+
+std::vector<ColliderPair> CollisionSpace::trigger_overlaps() {
+  // Components added to an object after its collider (an agent made in code) count from the next step.
+  for (CollisionBody* b : fresh) update_moving(*b);
+  fresh.clear();
+  std::vector<ColliderPair> out;
+  std::vector<CollisionBody*> near;
+  for (CollisionBody* m : movers) {
+    btVector3 lo, hi;
+    m->object.getCollisionShape()->getAabb(m->object.getWorldTransform(), lo, hi);
+    near.clear();
+    GatherProxies gather(near);
+    broadphase.aabbTest(lo, hi, gather);
+    for (CollisionBody* o : near) {
+      if (&o->collider->object() == &m->collider->object()) continue;
+      if (!o->collider->is_trigger() && !(m->collider->is_trigger() && o->moving)) continue;
+      Touching touch;
+      world.contactPairTest(&m->object, &o->object, touch);
+      if (touch.touching) out.push_back(std::minmax(m->collider, o->collider));
+    }
+  }
+  return out;
+}
+
+RayHit CollisionSpace::ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids) {
+  const float norm = glm::length(direction);
+  if (!(norm > 1e-9f) || !(length > 0)) return {};
+  const Vec3 dir = direction / norm;
+  const btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
+  NearestRay nearest(from, layer_mask, solids);
+  world.rayTest(from, to, nearest);
+  if (!nearest.hasHit()) return {};
+  RayHit hit;
+  hit.collider = body_of(nearest.m_collisionObject)->collider;
+  hit.object = &hit.collider->object();
+  hit.distance = nearest.m_closestHitFraction * length;
+  hit.point = origin + dir * hit.distance;
+  hit.normal = to_vec3(nearest.normal.normalized());
+  return hit;
+}
+
+SweepHit CollisionSpace::sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const SolidFilter& filter) {
+  const Vec3 d = to - from;
+  const float len = glm::length(d);
+  if (!(len > 1e-7f)) return {};
+  NearestSweep nearest(to_bt(d / len), filter);
+  const btQuaternion upright(0, 0, 0, 1);
+  world.convexSweepTest(&shape, btTransform(upright, to_bt(from)), btTransform(upright, to_bt(to)), nearest);
+  return nearest.hit;
+}
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::step(float) {}
-RayHit PhysicsWorld::raycast(Vec3, Vec3, float, int) const { return {}; }
 
-Collider::~Collider() = default;
-void Collider::set_trigger(bool on) { is_trigger_ = on; }
-void Collider::set_kinematic(bool on) { kinematic_ = on; }
-void Collider::set_center(Vec3 c) { center_ = c; }
-void Collider::on_attached() {}
-void Collider::on_activity_changed() {}
-void Collider::on_detached() {}
-void Collider::shape_changed() {}
-void BoxCollider::set_size(Vec3 s) { size_ = s; }
-void CapsuleCollider::set_radius(float r) { radius_ = r; }
-void CapsuleCollider::set_height(float h) { height_ = h; }
-void SphereCollider::set_radius(float r) { radius_ = r; }
-void CharacterController::move(Vec3 motion) { transform().set_position(transform().position() + motion); }
-void CharacterController::set_height(float h) { height_ = h; }
-void CharacterController::set_radius(float r) { radius_ = r; }
+void PhysicsWorld::step(float) {
+  impl_->sync();
+  impl_->triggers.update(impl_->trigger_overlaps());
+}
+
+RayHit PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, int layer_mask) const {
+  impl_->sync();
+  return impl_->ray(origin, direction, max_distance, layer_mask, nullptr);
+}
 
 }  // namespace platform

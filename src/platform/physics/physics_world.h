@@ -22,6 +22,7 @@ class PhysicsWorld {
 
  private:
   friend class Collider;
+  friend class CharacterController;
   struct Impl;
   Scene& scene_;
   std::unique_ptr<Impl> impl_;

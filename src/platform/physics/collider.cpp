@@ -1,0 +1,93 @@
+#include "platform/physics/collider.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics_world_impl.h"
+#include "platform/physics/shape_values.h"
+
+namespace platform {
+
+namespace {
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+std::string shown(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+std::string shown(Vec3 v) { return shown(v.x) + ", " + shown(v.y) + ", " + shown(v.z); }
+
+void reject(const Component& c, const char* cls, const char* field, const char* rule, const std::string& got,
+            const std::string& kept) {
+  c.engine().log().write(std::string(cls) + " on '" + c.object().name() + "': " + field + " must be " + rule +
+                         " (got " + got + "); keeping " + kept);
+}
+
+bool accept_length(const Component& c, const char* cls, const char* field, float& out, float value) {
+  if (!(value > 0) || !std::isfinite(value)) {
+    reject(c, cls, field, "above 0", shown(value), shown(out));
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+Collider::~Collider() {
+  if (body_) scene().physics().impl_->detach(*this);
+}
+
+void Collider::set_trigger(bool on) {
+  is_trigger_ = on;
+  shape_changed();
+}
+
+void Collider::set_kinematic(bool on) {
+  kinematic_ = on;
+  shape_changed();
+}
+
+void Collider::set_center(Vec3 c) {
+  if (!finite(c)) return reject(*this, "Collider", "center", "finite", shown(c), shown(center_));
+  center_ = c;
+  shape_changed();
+}
+
+void Collider::on_attached() { scene().physics().impl_->attach(*this); }
+
+void Collider::on_activity_changed() {
+  if (body_) scene().physics().impl_->refresh_activity(*this);
+}
+
+void Collider::on_detached() {
+  if (body_) scene().physics().impl_->detach(*this);
+}
+
+void Collider::shape_changed() {
+  if (body_) scene().physics().impl_->rebuild(*this);
+}
+
+void BoxCollider::set_size(Vec3 s) {
+  if (!finite(s) || s.x < 0 || s.y < 0 || s.z < 0)
+    return reject(*this, "BoxCollider", "size", "0 or more on each axis", shown(s), shown(size_));
+  size_ = s;
+  shape_changed();
+}
+
+void CapsuleCollider::set_radius(float r) {
+  if (accept_length(*this, "CapsuleCollider", "radius", radius_, r)) shape_changed();
+}
+
+void CapsuleCollider::set_height(float h) {
+  if (accept_length(*this, "CapsuleCollider", "height", height_, h)) shape_changed();
+}
+
+void SphereCollider::set_radius(float r) {
+  if (accept_length(*this, "SphereCollider", "radius", radius_, r)) shape_changed();
+}
+
+}  // namespace platform

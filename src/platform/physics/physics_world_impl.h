@@ -1,0 +1,74 @@
+#pragma once
+// The Bullet collision world behind PhysicsWorld, shared by the colliders and
+// the character controller.
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/collision_body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/trigger_tracker.h"
+
+namespace platform {
+
+/// What a sweep or probe may stop at.
+struct SolidFilter {
+  const Object* ignore = nullptr;  ///< Colliders of this object are passed through.
+};
+
+/// The first solid surface a swept capsule meets.
+struct SweepHit {
+  bool hit = false;
+  float fraction = 1;  ///< Of the sweep's length.
+  Vec3 point{0};
+  Vec3 normal{0};
+};
+
+/// The Bullet world with every collider's body, live or not.
+class CollisionSpace {
+ public:
+  CollisionSpace();
+  ~CollisionSpace();
+
+  /// Creates the body of a newly attached collider and puts it in the world if live.
+  void attach(Collider& c);
+  /// Takes a collider out for good; no callbacks.
+  void detach(Collider& c);
+  /// Puts a collider in the world or takes it out (with leave callbacks) to match its activity.
+  void refresh_activity(Collider& c);
+  /// The collider's size or kind changed: rebuild its shape and meet triggers anew.
+  void rebuild(Collider& c);
+
+  /// Pushes the poses of bodies whose transforms moved.
+  void sync();
+  /// Pushes one body's pose now.
+  void push_pose(CollisionBody& b);
+
+  /// The pairs of a trigger and a moving body that overlap now.
+  std::vector<ColliderPair> trigger_overlaps();
+  /// The nearest hit of a ray, filtered by layer mask and, if given, to solids only.
+  RayHit ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids);
+  /// Sweeps a convex shape between two points, stopping at solids only; hits the shape moves away from are passed.
+  SweepHit sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const SolidFilter& filter);
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btNullPairCache pairs;  // overlaps are asked for explicitly, never cached
+  btDbvtBroadphase broadphase{&pairs};
+  btCollisionWorld world{&dispatcher, &broadphase, &config};
+  std::vector<std::unique_ptr<CollisionBody>> bodies;  // every attached collider
+  std::vector<CollisionBody*> live;                    // those in the world
+  std::vector<CollisionBody*> movers;                  // live bodies that meet triggers
+  std::vector<CollisionBody*> fresh;                   // entered the world since the last step
+  TriggerTracker triggers;
+
+ private:
+  void enter_world(CollisionBody& b);
+  void leave_world(CollisionBody& b);
+  void update_moving(CollisionBody& b);
+};
+
+struct PhysicsWorld::Impl : CollisionSpace {};
+
+}  // namespace platform

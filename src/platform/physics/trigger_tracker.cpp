@@ -1,0 +1,86 @@
+#include "platform/physics/trigger_tracker.h"
+
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+
+namespace platform {
+
+namespace {
+bool involves(const ColliderPair& p, const Collider& c) { return p.first == &c || p.second == &c; }
+
+// Callbacks may add components: take the list first.
+std::vector<Behaviour*> behaviours_of(const Object& o) {
+  std::vector<Behaviour*> out;
+  for (auto& c : o.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+  return out;
+}
+}  // namespace
+
+void TriggerTracker::update(std::vector<ColliderPair> overlapping) {
+  std::sort(overlapping.begin(), overlapping.end());
+  overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
+  std::vector<ColliderPair> ended, began, kept;
+  std::set_difference(current_.begin(), current_.end(), overlapping.begin(), overlapping.end(),
+                      std::back_inserter(ended));
+  std::set_difference(overlapping.begin(), overlapping.end(), current_.begin(), current_.end(),
+                      std::back_inserter(began));
+  std::set_intersection(current_.begin(), current_.end(), overlapping.begin(), overlapping.end(),
+                        std::back_inserter(kept));
+  current_ = std::move(overlapping);
+  for (auto& p : ended) pending_.push_back({Kind::Exit, p});
+  for (auto& p : began) pending_.push_back({Kind::Enter, p});
+  for (auto& p : kept) pending_.push_back({Kind::Stay, p});
+  dispatch();
+}
+
+void TriggerTracker::drop(const Collider& c, bool silent) {
+  std::vector<ColliderPair> ended;
+  std::erase_if(current_, [&](const ColliderPair& p) {
+    if (!involves(p, c)) return false;
+    ended.push_back(p);
+    return true;
+  });
+  for (const ColliderPair& p : ended) {
+    // A pair whose enter has not been raised yet ends without a leave.
+    const bool entered = std::none_of(pending_.begin(), pending_.end(), [&](const Event& e) {
+      return e.kind == Kind::Enter && e.pair == p;
+    });
+    std::erase_if(pending_, [&](const Event& e) { return e.pair == p && e.kind != Kind::Exit; });
+    if (entered && !silent) pending_.push_back({Kind::Exit, p});
+  }
+  // A collider that is going away must not be named by events still waiting.
+  if (silent) std::erase_if(pending_, [&](const Event& e) { return involves(e.pair, c); });
+  dispatch();
+}
+
+void TriggerTracker::dispatch() {
+  if (dispatching_) return;  // the outer loop raises what callbacks queue
+  dispatching_ = true;
+  while (!pending_.empty()) {
+    const Event e = pending_.front();
+    pending_.pop_front();
+    raise(e.kind, e.pair);
+  }
+  dispatching_ = false;
+}
+
+void TriggerTracker::raise(Kind kind, const ColliderPair& pair) {
+  const auto notify = [kind](const Object& receiver, Collider& other) {
+    for (Behaviour* b : behaviours_of(receiver)) {
+      if (!b->active_and_enabled()) continue;
+      switch (kind) {
+        case Kind::Enter: b->on_trigger_enter(other); break;
+        case Kind::Stay: b->on_trigger_stay(other); break;
+        case Kind::Exit: b->on_trigger_exit(other); break;
+      }
+    }
+  };
+  notify(pair.first->object(), *pair.second);
+  notify(pair.second->object(), *pair.first);
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Trigger overlaps from one physics step to the next, turned into enter, stay
+// and leave callbacks on the behaviours of both objects.
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Collider;
+
+/// Two colliders that overlap, the lower address first.
+using ColliderPair = std::pair<Collider*, Collider*>;
+
+/// Keeps the overlapping trigger pairs and raises their callbacks.
+class TriggerTracker {
+ public:
+  /// Takes the pairs that overlap this step and raises leave, enter and stay.
+  void update(std::vector<ColliderPair> overlapping);
+  /// A collider left the world: its pairs end now, with leave callbacks unless silent.
+  void drop(const Collider& c, bool silent);
+
+ private:
+  enum class Kind { Enter, Stay, Exit };
+  struct Event {
+    Kind kind;
+    ColliderPair pair;
+  };
+  void dispatch();
+  static void raise(Kind kind, const ColliderPair& pair);
+
+  std::vector<ColliderPair> current_;  // sorted
+  std::deque<Event> pending_;         // raised in order; callbacks may add more
+  bool dispatching_ = false;
+};
+
+}  // namespace platform
