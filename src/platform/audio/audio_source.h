@@ -47,6 +47,8 @@ class AudioSource : public Component {
   bool is_playing() const { return playing_; }
   /// Playback position of the clip in seconds; 0 when stopped.
   float time() const { return main_.time; }
+  /// One-shots still sounding on this source.
+  int one_shots_playing() const { return static_cast<int>(one_shots_.size()); }
 
   /// Declares the fields scene files may set.
   static void declare(ClassBuilder<AudioSource>& c);

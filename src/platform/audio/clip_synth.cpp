@@ -89,6 +89,9 @@ float Phase::step(float freq) {
 Samples render(float seconds, const std::function<float(float)>& at) {
   Samples s(frames(seconds));
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = at(static_cast<float>(i) / kRate);
+  // A short fade at the end, so that a sound cut before it has died away does not click.
+  const std::size_t fade = std::min<std::size_t>(s.size(), frames(0.005f));
+  for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
   return s;
 }
 

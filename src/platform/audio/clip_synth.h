@@ -53,6 +53,8 @@ class Biquad {
 /// A phase that runs at a (changing) frequency.
 class Phase {
  public:
+  /// Starts at a number of cycles already run (only the fraction counts).
+  explicit Phase(double cycles = 0) : phase_(cycles - std::floor(cycles)) {}
   /// Advances by one sample at freq Hz and returns the phase in [0, 1).
   float step(float freq);
   float sine(float freq) { return std::sin(2 * kPi * step(freq)); }
@@ -64,7 +66,7 @@ class Phase {
 
 /// Number of samples in a span of seconds.
 inline int frames(float seconds) { return static_cast<int>(seconds * kRate + 0.5f); }
-/// Builds a sound sample by sample from a function of time.
+/// Builds a sound sample by sample from a function of time; its last 5 ms fade out.
 Samples render(float seconds, const std::function<float(float)>& at);
 /// Adds a sound into another, starting at a time and scaled.
 void mix(Samples& into, const Samples& sound, float at_seconds, float gain = 1);

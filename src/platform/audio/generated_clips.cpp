@@ -419,26 +419,31 @@ Samples voice_lumika(Rng& rng) {
 }
 
 Samples music_drone(Rng& rng) {
-  // Every frequency and sweep repeats a whole number of times in 16 s, so the
-  // second of two rendered periods (filters and room settled) loops cleanly.
-  constexpr float period = 16;
+  // Every frequency and sweep repeats a whole number of times in 16 s. Rendering
+  // starts a few seconds before the period so that the filter and the room have
+  // settled when it begins; the noise is then crossfaded over the seam.
+  constexpr float period = 16, settle = 3;
   const float low[] = {588 / period, 589 / period, 880 / period, 882 / period, 1176 / period};
-  Phase saws[5], sub, high[3];
+  const float high[] = {3320 / period, 3520 / period, 4978 / period};
+  auto at = [](float f) { return Phase(f * (period - settle)); };
+  Phase saws[] = {at(low[0]), at(low[1]), at(low[2]), at(low[3]), at(low[4])};
+  Phase sub = at(low[0]), pads[] = {at(high[0]), at(high[1]), at(high[2])};
   Biquad dark = lowpass(200, 3);
   Biquad wind = bandpass(500, 0.8f);
-  Samples s = render(2 * period + 0.5f, [&](float t) {
+  Samples s = render(settle + period + 0.5f, [&](float local) {
+    const float t = local - settle;
     float v = 0;
     for (int i = 0; i < 5; ++i) v += saws[i].saw(low[i]);
-    dark.tune(140 + 260 * (0.5f - 0.5f * std::cos(2 * kPi * t / period)), 3);
+    dark.tune(200 + 500 * (0.5f - 0.5f * std::cos(2 * kPi * t / period)), 2.5f);
     v = dark.process(v * 0.3f) + 0.3f * sub.sine(low[0]);
     const float ache = 0.5f - 0.5f * std::cos(2 * kPi * t / (period / 2));
-    v += 0.08f * ache * (high[0].sine(3320 / period) + high[1].sine(3520 / period));
-    v += 0.04f * (0.5f + 0.5f * std::sin(2 * kPi * t / period)) * high[2].sine(4978 / period);
+    v += 0.15f * ache * (pads[0].sine(high[0]) + pads[1].sine(high[1]));
+    v += 0.08f * (0.5f + 0.5f * std::sin(2 * kPi * t / period)) * pads[2].sine(high[2]);
     v += 0.15f * (0.5f + 0.5f * std::sin(2 * kPi * 3 * t / period)) * wind.process(rng.white());
     return v;
   });
   reverb(s, 2.5f, 0.35f);
-  s.erase(s.begin(), s.begin() + frames(period));
+  s.erase(s.begin(), s.begin() + frames(settle));
   make_loop(s, period, 0.5f);
   normalize(s, -6);
   return s;
