@@ -27,6 +27,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxAgents = 128;
+constexpr int kAvoidanceDepth = 5;
 // Below this horizontal speed an agent keeps its heading instead of turning to noise.
 constexpr float kFacingSpeed = 0.05f;
 // A point this far from where the world last put an agent means code moved it.
@@ -108,7 +109,7 @@ struct NavWorld::Impl {
     p.height = settings.agent_height;
     p.maxAcceleration = a.acceleration();
     p.maxSpeed = a.speed();
-    p.collisionQueryRange = a.radius() * 12;
+    p.collisionQueryRange = a.radius() * 8;
     p.pathOptimizationRange = a.radius() * 30;
     // No separation steering: it pushes agents metres apart even at their goals.
     // Avoidance steers round others and collision resolution keeps them from overlapping.
@@ -228,6 +229,13 @@ void NavWorld::bake() {
     m.crowd.reset();
     return;
   }
+  // Fewer velocity samples than the crowd's default: a frame with thirty agents
+  // stays in budget and indoor walkers steer round each other just as well.
+  dtObstacleAvoidanceParams avoidance = *m.crowd->getObstacleAvoidanceParams(0);
+  avoidance.adaptiveDivs = 5;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = kAvoidanceDepth;
+  m.crowd->setObstacleAvoidanceParams(0, &avoidance);
   for (NavAgent* a : m.agents) m.put_in_crowd(*a, log);
 }
 
