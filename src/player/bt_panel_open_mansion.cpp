@@ -2,13 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "run/component_of.h"
-
-// The skill button arrives with the visionjack skill; until then no use can be running.
-#if __has_include("player/bt_skill.h")
 #include "player/bt_skill.h"
-#define NOCTARA_HAS_BT_SKILL 1
-#endif
+#include "run/component_of.h"
 
 namespace game {
 
@@ -19,19 +14,9 @@ void BtPanelOpenMansion::declare(platform::ClassBuilder<BtPanelOpenMansion>& c) 
       .op("panelOpen", &BtPanelOpenMansion::panelOpen);
 }
 
-void BtPanelOpenMansion::start() {
-#ifdef NOCTARA_HAS_BT_SKILL
-  bt_skill = component_of<BtSkill>(find("bt_skill"));
-#endif
-}
+void BtPanelOpenMansion::start() { bt_skill = component_of<BtSkill>(find("bt_skill")); }
 
-bool BtPanelOpenMansion::skill_in_use() const {
-#ifdef NOCTARA_HAS_BT_SKILL
-  return bt_skill && bt_skill->UseSkill();
-#else
-  return false;
-#endif
-}
+bool BtPanelOpenMansion::skill_in_use() const { return bt_skill && bt_skill->UseSkill(); }
 
 // A key released during a use is dropped, not kept for later.
 void BtPanelOpenMansion::update() {

@@ -1,0 +1,82 @@
+#include "enemy/enemy_controller.h"
+
+#include "platform/core/engine.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "player/player.h"
+#include "run/component_of.h"
+#include "run/message.h"
+#include "state/gm.h"
+
+namespace game {
+
+namespace {
+constexpr float kKnightSight = 16;
+constexpr float kArrivalRadius = 1.0f;
+constexpr float kStuckPeriod = 5;
+constexpr float kStuckDistance = 0.5f;
+}  // namespace
+
+void EnemyController::start() {
+  player = find_with_tag("Player");
+  player_script = component_of<Player>(player);
+  route_point = find_all_with_tag("RoutePoint");
+  agent = object().get<platform::NavAgent>();
+  message = component_of<Message>(find("message"));
+  RandomRoutePoint();
+  old_pos = transform().position();
+  if (GM::game_enemy == "knight") ray_target_distance = kKnightSight;
+}
+
+void EnemyController::update() {
+  checkPlayer();
+  checkMyPostion();
+}
+
+void EnemyController::ChangeRoutePoint() {
+  if (glm::distance(transform().position(), target_point) >= kArrivalRadius) return;
+  if (find_player) {
+    find_player = false;
+    if (player_script) player_script->offBreath();
+  }
+  RandomRoutePoint();
+}
+
+// The current point may be drawn again: the enemy then waits for the next draw.
+void EnemyController::RandomRoutePoint() {
+  if (route_point.empty()) return;
+  const int i = engine().random().range(0, static_cast<int>(route_point.size()));
+  target_point = route_point[i]->transform().position();
+  if (agent) agent->set_destination(target_point);
+}
+
+// No view cone: the ray's length and whatever stands in between are the only limits.
+void EnemyController::checkPlayer() {
+  if (!player) return;
+  const platform::Vec3 eye = transform().position() + platform::Vec3(0, kEnemyEyeHeight, 0);
+  hit_target = scene().physics().raycast(eye, player->transform().position() - eye, ray_target_distance,
+                                         platform::kSightMask);
+  if (!hit_target) return;
+  if (hit_target.object->tag() != "Player") {
+    ChangeRoutePoint();
+    return;
+  }
+  if (!find_player) {
+    find_player = true;
+    if (message) message->setMessage(GM::lang == "jp" ? "見つかった！" : "Found me!");
+    if (player_script) player_script->onBreath();
+  }
+  target_point = hit_target.object->transform().position();
+  if (agent) agent->set_destination(target_point);
+}
+
+void EnemyController::checkMyPostion() {
+  second += time().delta_time;
+  if (second <= kStuckPeriod) return;
+  if (glm::distance(transform().position(), old_pos) < kStuckDistance) RandomRoutePoint();
+  old_pos = transform().position();
+  second = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "enemy/main_camera.h"
+
+#include "enemy/enemy.h"
+#include "enemy/enemy_controller.h"
+#include "platform/core/engine.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/tween/tween.h"
+#include "run/component_of.h"
+
+namespace game {
+
+namespace {
+constexpr float kFaceHeight = 1.7f;
+constexpr float kFaceDistance = 0.9f;
+constexpr float kGameOverDelay = 0.8f;
+}  // namespace
+
+// Starts after the spawners, which create the enemies in their own start.
+void MainCamera::declare(platform::ClassBuilder<MainCamera>& c) { c.order(20); }
+
+void MainCamera::start() {
+  player = find_with_tag("Player");
+  enemys = find_all_with_tag("Enemy");
+  if (player) offset_player = transform().position() - player->transform().position();
+  offset_enemy = platform::Vec3(0, kEnemyEyeHeight, 0);
+}
+
+void MainCamera::late_update() {
+  if (catch_player) return;
+  platform::Object* body = enemy_num >= 0 && enemy_num < static_cast<int>(enemys.size()) ? enemys[enemy_num] : nullptr;
+  if (body) {
+    transform().set_position(body->transform().position() + offset_enemy);
+    transform().set_rotation(body->transform().rotation());
+  } else if (player) {
+    transform().set_position(player->transform().position() + offset_player);
+    transform().set_rotation(player->transform().rotation());
+  }
+}
+
+// A second capture during the wait moves the view again; the first sequence still ends the run.
+void MainCamera::lookEnemy(platform::Object& target) {
+  catch_player = true;
+  for (platform::Object* e : enemys)
+    if (auto* agent = e->get<platform::NavAgent>()) agent->set_speed(0);
+  const platform::Transform& t = target.transform();
+  transform().set_position(t.position() + platform::Vec3(0, kFaceHeight, 0) + t.forward() * kFaceDistance);
+  transform().set_rotation(t.rotation());
+  transform().rotate({0, 180, 0});
+  if (auto* enemy = target.get<Enemy>()) enemy->onAttackLight();
+  start_coroutine(gameOver());
+}
+
+platform::Task MainCamera::gameOver() {
+  co_await platform::wait_seconds(kGameOverDelay);
+  scene().tweens().stop_all();
+  engine().load_scene("scene_gameover");
+}
+
+}  // namespace game
