@@ -64,6 +64,7 @@ Component& Object::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
   ref.owner_ = this;
   ref.class_info_ = info ? info : scene_->engine().registry().find(typeid(ref));
   components_.push_back(std::move(c));
+  scene_->component_added();
   if (auto* b = dynamic_cast<Behaviour*>(&ref)) scene_->behaviour_added(*b);
   if (!scene_->awakes_held()) {
     // Made in code: ready at once. The scene loader finishes its objects itself.

@@ -101,6 +101,8 @@ Object* Scene::find_any(std::string_view ref) const {
   return o;
 }
 
+void Scene::component_added() { ++structure_revision_; }
+
 void Scene::behaviour_added(Behaviour& b) {
   b.serial_ = next_serial();
   behaviours_.push_back(&b);
@@ -174,6 +176,7 @@ void Scene::flush_destroyed() {
     for (auto& c : o->components_) component_removed(*c);
   }
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+  ++structure_revision_;
 }
 
 void Scene::component_removed(Component& c) {
@@ -195,6 +198,7 @@ std::vector<std::unique_ptr<Object>> Scene::release_tree(Object& root) {
     out.push_back(std::move(*it));
     objects_.erase(it);
   }
+  ++structure_revision_;
   return out;
 }
 
@@ -208,6 +212,7 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> tree) {
       }
     objects_.push_back(std::move(o));
   }
+  ++structure_revision_;
 }
 
 }  // namespace platform

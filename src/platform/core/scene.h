@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -49,6 +51,17 @@ class Scene {
 
   /// Every live object, in creation order.
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  /// Every component of type T in the scene (active or not), in creation order.
+  /// The list is kept between calls and rebuilt only after components or objects
+  /// come or go, so per-frame systems can ask for it every frame.
+  template <class T>
+  std::vector<T*> all_of() {
+    const std::vector<Component*>& found = index_of(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(static_cast<T*>(c));
+    return out;
+  }
 
   // Frame phases, called by the engine in this order.
   void run_starts();
@@ -71,9 +84,28 @@ class Scene {
 
  private:
   friend class Object;
+  void component_added();
   void behaviour_added(Behaviour& b);
   void component_removed(Component& c);
   const std::vector<Behaviour*>& ordered_behaviours();
+  template <class Match>
+  const std::vector<Component*>& index_of(std::type_index type, Match matches) {
+    TypeIndex& entry = type_index_[type];
+    if (entry.revision != structure_revision_ || !entry.built) {
+      entry.items.clear();
+      for (auto& o : objects_)
+        for (auto& c : o->components())
+          if (matches(c.get())) entry.items.push_back(c.get());
+      entry.revision = structure_revision_;
+      entry.built = true;
+    }
+    return entry.items;
+  }
+  struct TypeIndex {
+    std::vector<Component*> items;
+    std::uint64_t revision = 0;
+    bool built = false;
+  };
 
   Engine& engine_;
   std::string name_;
@@ -82,6 +114,8 @@ class Scene {
   std::vector<Behaviour*> ordered_;     // by execution order, then creation
   bool order_dirty_ = false;
   int awake_holds_ = 0;
+  std::uint64_t structure_revision_ = 0;  // bumped whenever components or objects come or go
+  std::unordered_map<std::type_index, TypeIndex> type_index_;
   bool has_pending_destroy_ = false;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavWorld> nav_;

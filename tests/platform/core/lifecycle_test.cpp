@@ -153,3 +153,20 @@ TEST_F(Lifecycle, ABackgroundLoadReportsProgressThenTakesOver) {
 }
 
 }  // namespace core_test
+
+namespace core_test {
+
+TEST_F(Lifecycle, TheComponentIndexFollowsComponentsAsTheyComeAndGo) {
+  auto& a = scene().create("a");
+  auto& pa = a.add<Probe>();
+  EXPECT_THAT(scene().all_of<Probe>(), ElementsAre(&pa));
+  auto& b = scene().create("b");
+  auto& pb = b.add<EarlyProbe>();  // a Probe too
+  EXPECT_THAT(scene().all_of<Probe>(), ElementsAre(&pa, &pb));
+  EXPECT_THAT(scene().all_of<EarlyProbe>(), ElementsAre(&pb));
+  scene().destroy(a);
+  frames(1);
+  EXPECT_THAT(scene().all_of<Probe>(), ElementsAre(&pb));
+}
+
+}  // namespace core_test
