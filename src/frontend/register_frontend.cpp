@@ -24,68 +24,60 @@
 
 namespace game {
 
-namespace {
-template <class T>
-void add(platform::Registry& r, const char* name) {
-  auto c = r.add<T>(name);
-  T::declare(c);
-}
-}  // namespace
-
 void register_frontend(platform::Registry& r) {
-  add<TxtTitle>(r, "TxtTitle");
-  add<TxtTweet>(r, "TxtTweet");
-  add<TxtFacebook>(r, "TxtFacebook");
-  add<TxtStore>(r, "TxtStore");
-  add<TxtUpCoin>(r, "TxtUpCoin");
-  add<TxtLockLevelHell>(r, "TxtLockLevelHell");
-  add<TxtLockModeHelp>(r, "TxtLockModeHelp");
-  add<TxtLockModeBomb>(r, "TxtLockModeBomb");
-  add<TxtLockModeDaylight>(r, "TxtLockModeDaylight");
-  add<TxtLockEnemyKnight>(r, "TxtLockEnemyKnight");
-  add<TxtLockEnemyLumika>(r, "TxtLockEnemyLumika");
-  add<TxtRuleTitle>(r, "TxtRuleTitle");
-  add<TxtRuleItem>(r, "TxtRuleItem");
-  add<TxtRuleSurvivor>(r, "TxtRuleSurvivor");
-  add<TxtRuleBomb>(r, "TxtRuleBomb");
-  add<TxtRuleTimeLimit>(r, "TxtRuleTimeLimit");
-  add<TxtRuleGetSkill>(r, "TxtRuleGetSkill");
-  add<TxtRuleUseSkill>(r, "TxtRuleUseSkill");
-  add<TxtRuleUpSkill>(r, "TxtRuleUpSkill");
-  add<TxtGetCoin>(r, "TxtGetCoin");
-  add<TxtDoubleCoin>(r, "TxtDoubleCoin");
-  add<RuleCollect>(r, "RuleCollect");
-  add<RuleHelp>(r, "RuleHelp");
-  add<RuleBomb>(r, "RuleBomb");
+  r.add_declared<TxtTitle>("TxtTitle");
+  r.add_declared<TxtTweet>("TxtTweet");
+  r.add_declared<TxtFacebook>("TxtFacebook");
+  r.add_declared<TxtStore>("TxtStore");
+  r.add_declared<TxtUpCoin>("TxtUpCoin");
+  r.add_declared<TxtLockLevelHell>("TxtLockLevelHell");
+  r.add_declared<TxtLockModeHelp>("TxtLockModeHelp");
+  r.add_declared<TxtLockModeBomb>("TxtLockModeBomb");
+  r.add_declared<TxtLockModeDaylight>("TxtLockModeDaylight");
+  r.add_declared<TxtLockEnemyKnight>("TxtLockEnemyKnight");
+  r.add_declared<TxtLockEnemyLumika>("TxtLockEnemyLumika");
+  r.add_declared<TxtRuleTitle>("TxtRuleTitle");
+  r.add_declared<TxtRuleItem>("TxtRuleItem");
+  r.add_declared<TxtRuleSurvivor>("TxtRuleSurvivor");
+  r.add_declared<TxtRuleBomb>("TxtRuleBomb");
+  r.add_declared<TxtRuleTimeLimit>("TxtRuleTimeLimit");
+  r.add_declared<TxtRuleGetSkill>("TxtRuleGetSkill");
+  r.add_declared<TxtRuleUseSkill>("TxtRuleUseSkill");
+  r.add_declared<TxtRuleUpSkill>("TxtRuleUpSkill");
+  r.add_declared<TxtGetCoin>("TxtGetCoin");
+  r.add_declared<TxtDoubleCoin>("TxtDoubleCoin");
+  r.add_declared<RuleCollect>("RuleCollect");
+  r.add_declared<RuleHelp>("RuleHelp");
+  r.add_declared<RuleBomb>("RuleBomb");
 
-  add<SelectLevel>(r, "SelectLevel");
-  add<SelectMode>(r, "SelectMode");
-  add<SelectEnemy>(r, "SelectEnemy");
-  add<SelectLang>(r, "SelectLang");
-  add<BuyHell>(r, "BuyHell");
-  add<BuyHelp>(r, "BuyHelp");
-  add<BuyBomb>(r, "BuyBomb");
-  add<BuyDaylight>(r, "BuyDaylight");
-  add<BuyKnight>(r, "BuyKnight");
-  add<BuyLumikaChan>(r, "BuyLumikaChan");
+  r.add_declared<SelectLevel>("SelectLevel");
+  r.add_declared<SelectMode>("SelectMode");
+  r.add_declared<SelectEnemy>("SelectEnemy");
+  r.add_declared<SelectLang>("SelectLang");
+  r.add_declared<BuyHell>("BuyHell");
+  r.add_declared<BuyHelp>("BuyHelp");
+  r.add_declared<BuyBomb>("BuyBomb");
+  r.add_declared<BuyDaylight>("BuyDaylight");
+  r.add_declared<BuyKnight>("BuyKnight");
+  r.add_declared<BuyLumikaChan>("BuyLumikaChan");
 
-  add<Opening>(r, "Opening");
-  add<Escape>(r, "Escape");
+  r.add_declared<Opening>("Opening");
+  r.add_declared<Escape>("Escape");
 
-  add<BtPlay>(r, "BtPlay");
-  add<BtOk>(r, "BtOk");
-  add<BtStart>(r, "BtStart");
-  add<BtResult>(r, "BtResult");
-  add<LoadSceneGame>(r, "LoadSceneGame");
-  add<AndroidBackKey>(r, "AndroidBackKey");
-  add<BtSoundBgm>(r, "BtSoundBgm");
-  add<BtSoundSe>(r, "BtSoundSe");
-  add<BtSoundVoice>(r, "BtSoundVoice");
-  add<AM>(r, "AM");
+  r.add_declared<BtPlay>("BtPlay");
+  r.add_declared<BtOk>("BtOk");
+  r.add_declared<BtStart>("BtStart");
+  r.add_declared<BtResult>("BtResult");
+  r.add_declared<LoadSceneGame>("LoadSceneGame");
+  r.add_declared<AndroidBackKey>("AndroidBackKey");
+  r.add_declared<BtSoundBgm>("BtSoundBgm");
+  r.add_declared<BtSoundSe>("BtSoundSe");
+  r.add_declared<BtSoundVoice>("BtSoundVoice");
+  r.add_declared<AM>("AM");
 
-  add<BtAppStore>(r, "BtAppStore");
-  add<BtFacebook>(r, "BtFacebook");
-  add<BtTweet>(r, "BtTweet");
+  r.add_declared<BtAppStore>("BtAppStore");
+  r.add_declared<BtFacebook>("BtFacebook");
+  r.add_declared<BtTweet>("BtTweet");
 }
 
 }  // namespace game
