@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/binding.h"
@@ -12,6 +13,21 @@
 namespace platform {
 
 class Scene;
+
+/// The component as a T, or null. Whether a class converts to T is remembered per class:
+/// a failing dynamic_cast walks the class tree, and scans of the whole scene make thousands a frame.
+template <class T>
+T* component_cast(Component* c) {
+  struct Seen {
+    const std::type_info* type = nullptr;
+    bool converts = false;
+  };
+  static Seen seen[16];  // Main thread only, like the rest of the engine.
+  const std::type_info& type = typeid(*c);
+  Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % 16];
+  if (slot.type != &type) slot = {&type, dynamic_cast<T*>(c) != nullptr};
+  return slot.converts ? dynamic_cast<T*>(c) : nullptr;
+}
 
 /// A node of the scene tree: name, tag, layer, active flag, transform and components.
 class Object {
@@ -63,7 +79,7 @@ class Object {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = component_cast<T>(c.get())) return t;
     return nullptr;
   }
   /// Every component of type T, in attach order.
@@ -71,7 +87,7 @@ class Object {
   std::vector<T*> get_all() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = component_cast<T>(c.get())) out.push_back(t);
     return out;
   }
   /// The first component of a registered class, or null.
