@@ -1,0 +1,125 @@
+// These tests open a real GL context through SDL's offscreen driver and look at the pixels.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "game/register_game.h"
+#include "platform/core/engine.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_test_dir.h"
+
+// Mesa's GL driver keeps a few hundred bytes per context it never frees (allocated from
+// frames without frame pointers, so they cannot be told apart by stack): leak checks are
+// off in this program only; every other test program keeps them.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
+  double mean() const {
+    double sum = 0;
+    for (unsigned char c : rgb) sum += c;
+    return sum / double(rgb.size());
+  }
+};
+
+struct WindowedTest : ::testing::Test {
+  WindowedTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    game::register_all(registry);
+  }
+  platform::Registry registry;
+  std::unique_ptr<platform::Engine> engine;
+
+  void open(const std::string& objects_json) {
+    platform::EngineConfig config;
+    config.headless = false;
+    config.scenes_dir = write_test_scene(objects_json);
+    engine = std::make_unique<platform::Engine>(config, registry);
+    engine->open_scene("test");
+  }
+  Picture shot(const char* name) {
+    const std::string path = ::testing::TempDir() + name;
+    EXPECT_TRUE(engine->renderer()->save_screenshot(path));
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (data) p.rgb.assign(data, data + std::size_t(p.width) * p.height * 3);
+    stbi_image_free(data);
+    return p;
+  }
+};
+
+// A stone wall and a wooden floor lit by a point light, seen from 2 m.
+const char* kLitRoom = R"(
+  {"name": "wall", "position": [0, 1, 3], "scale": [6, 3, 0.2],
+   "components": [{"type": "MeshRenderer", "texture": "stone"}]},
+  {"name": "floor", "position": [0, -0.5, 2], "scale": [6, 0.2, 6],
+   "components": [{"type": "MeshRenderer", "texture": "wood"}]},
+  {"name": "lamp", "position": [0.5, 1.2, 1], "components": [{"type": "Light", "range": 8, "intensity": 2}]})";
+
+TEST_F(WindowedTest, ALowResolutionCameraShowsHardEdgedBlocksOfFourByFourScreenPixels) {
+  open(std::string("[") + kLitRoom + R"(,
+    {"name": "cam", "position": [0, 0.6, -0.5], "tag": "MainCamera",
+     "components": [{"type": "Camera"}, {"type": "LowResolutionCamera", "_resolutionWeight": 0.25}]}])");
+  engine->step(1.0f / 30);
+  engine->step(1.0f / 30);
+  const Picture p = shot("lowres.png");
+  ASSERT_EQ(p.width, 1136);
+  ASSERT_EQ(p.height, 640);
+  // Inside every 4 x 4 block each pixel equals the block's first: no blur, no finer detail.
+  int mismatches = 0;
+  std::set<int> distinct;
+  int odd_block_edges = 0;  // edges between blocks 4 apart but not 8 apart: blocks are not bigger
+  for (int by = 0; by < 160; ++by)
+    for (int bx = 0; bx < 284; ++bx) {
+      const unsigned char* first = p.at(bx * 4, by * 4);
+      distinct.insert(first[0] << 16 | first[1] << 8 | first[2]);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+          mismatches += !std::equal(first, first + 3, p.at(bx * 4 + x, by * 4 + y));
+      if (bx % 2 == 1 && bx + 1 < 284 && !std::equal(first, first + 3, p.at(bx * 4 - 1, by * 4))) ++odd_block_edges;
+    }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(distinct.size(), 50u) << "the picture is too plain to show blocks";
+  EXPECT_GT(odd_block_edges, 100);
+}
+
+TEST_F(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
+  open(std::string("[") + kLitRoom + R"(,
+    {"name": "sun", "rotation": [50, 20, 0], "components": [{"type": "Light", "light_type": "directional"}]},
+    {"name": "cam", "position": [0, 0.6, -0.5], "components": [{"type": "Camera"}]}])");
+  platform::Scene& scene = engine->scene();
+  scene.find("lamp")->get<platform::Light>()->set_enabled(false);
+  scene.find("sun")->get<platform::Light>()->set_enabled(false);
+  engine->step(1.0f / 30);
+  const double dark = shot("dark.png").mean();
+  scene.find("sun")->get<platform::Light>()->set_enabled(true);
+  engine->step(1.0f / 30);
+  const double day = shot("day.png").mean();
+  EXPECT_LT(dark, 8) << "out of 255";
+  EXPECT_GT(day, 60);
+}
+
+TEST_F(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
+  open(R"([
+    {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
+    {"name": "spot", "position": [0, 4, 0], "rotation": [90, 0, 0],
+     "components": [{"type": "Light", "light_type": "spot", "spot_angle": 30, "range": 10, "intensity": 3}]},
+    {"name": "cam", "position": [0, 8, 0], "rotation": [90, 0, 0], "components": [{"type": "Camera"}]}])");
+  engine->step(1.0f / 30);
+  const Picture p = shot("spot.png");
+  const unsigned char* centre = p.at(568, 320);
+  const unsigned char* edge = p.at(568 + 250, 320);  // about 3 m out on the floor, outside a 30 degree cone
+  EXPECT_GT(centre[0], 100);
+  EXPECT_LT(edge[0], 10);
+}
+
+}  // namespace
