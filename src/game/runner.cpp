@@ -15,6 +15,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_loader.h"
+#include "platform/dialog/sdl_dialog.h"
 #include "platform/input/sdl_events.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/renderer.h"
@@ -77,7 +78,10 @@ int run(const RunOptions& o) {
   }
   platform::Engine& e = *engine;
 
-  if (!o.export_sounds.empty()) return fail(2, "--export-sounds is not built yet");
+  if (!o.export_sounds.empty()) {
+    platform::export_clips(e.audio(), o.export_sounds);
+    return 0;
+  }
 
   if (config.seeded) {
     // Replayable runs: the millisecond tick follows the game clock, offset by the seed.
@@ -90,7 +94,10 @@ int run(const RunOptions& o) {
   for (const auto& [field, value] : o.sets)
     if (!set_state_field(field, value, error)) return fail(2, "--set " + field + ": " + error);
 
-  if (!config.headless) e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app()); });
+  if (!config.headless) {
+    e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app()); });
+    e.set_dialog(std::make_unique<platform::SdlDialog>(e.log()));
+  }
   if (!o.input_script.empty()) e.add_input_source([&e, &script](platform::Input& in) { script.feed(e, in); });
 
   try {

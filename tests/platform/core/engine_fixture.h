@@ -1,6 +1,9 @@
 #pragma once
 // An engine over a temporary scenes folder, with a few probe behaviours that
 // record what the engine calls on them.
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,9 +48,10 @@ class EngineTest : public ::testing::Test {
     auto probe = registry_.add<Probe>("Probe");
     Probe::declare(probe);
     registry_.add<EarlyProbe>("EarlyProbe").order(-10);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("noctara-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Parameterised test names hold '/': keep the folder one level deep.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("noctara-core-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::create_directories(dir_ / "templates");
     platform::EngineConfig config;
     config.scenes_dir = dir_.string();
