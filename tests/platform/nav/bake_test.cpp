@@ -130,6 +130,20 @@ TEST_F(NavTest, ASceneFileSetsTheAgentAndTheBakeSettings) {
   EXPECT_EQ(a->radius(), 0.3f);
 }
 
+TEST_F(NavTest, AgentsOfASceneFileAndOfATemplateCopiedLaterBothWalk) {
+  write_scene("level", R"({"objects": [
+    {"name": "floor", "position": [0, -0.1, 0], "components": [{"type": "BoxCollider", "size": [20, 0.2, 20]}]},
+    {"name": "guard", "position": [-5, 0, -5], "components": [{"type": "NavAgent", "speed": 2}]}]})");
+  engine().templates().add("runner", nlohmann::json::parse(R"({"name": "runner", "components": [{"type": "NavAgent"}]})"));
+  engine().open_scene("level");
+  auto* guard = scene().find("guard")->get<platform::NavAgent>();
+  auto& runner = scene().instantiate(engine().templates().get("runner"), {-5, 0, 5}, {1, 0, 0, 0});
+  guard->set_destination({5, 0, -5});
+  runner.get<platform::NavAgent>()->set_destination({5, 0, 5});
+  EXPECT_TRUE(walk_until_at(*guard, {5, 0, -5}));
+  EXPECT_TRUE(walk_until_at(*runner.get<platform::NavAgent>(), {5, 0, 5}));
+}
+
 TEST_F(NavTest, ABadAgentValueIsLoggedAndTheOldOneKept) {
   write_scene("level", R"({"objects": [{"name": "enemy", "components": [{"type": "NavAgent", "speed": -2}]}]})");
   engine().open_scene("level");
