@@ -19,7 +19,7 @@ struct GmField {
 /// The game state: class-level fields that outlive every scene, zero at process start.
 class GM {
  public:
-  GM() = delete;
+  GM() = delete;  ///< Class-level fields only: never made.
 
   static bool data_load;      ///< The load-once guard.
   static bool onBgm;          ///< The music group is audible.
