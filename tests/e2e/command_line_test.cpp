@@ -29,7 +29,10 @@ TEST(CommandLine, AFirstLaunchShowsTheDefaultsOfAnEmptyStore) {
 
 TEST(CommandLine, SetOverridesTheLoadedStateAndBadValuesAreRefused) {
   TempDir data;
-  Result r = run({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--set", "game_level=5",
+  // The title's menus reset the run's choice as they start: use a scene without them.
+  data.write("scenes/empty.json", R"({"objects": []})");
+  Result r = run({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--scenes-dir",
+                  data.file("scenes"), "--scene", "empty", "--set", "game_level=5",
                   "--set", "game_mode=bomb", "--set", "have_coin=700", "--set", "result_item=3", "--dump-state", "-"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.state()["state"]["game_mode"], "bomb");
