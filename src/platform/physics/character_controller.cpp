@@ -22,18 +22,23 @@ class CapsuleMover {
       : space_(space), shape_(shape), bottom_(bottom), filter_{&self}, floor_ny_(floor_ny) {}
 
   /// Where the capsule centre ends after a motion; sets grounded when it ends on walkable ground.
-  Vec3 move(Vec3 centre, Vec3 motion, float step_offset, bool& grounded) {
+  Vec3 move(Vec3 start, Vec3 motion, float step_offset, bool& grounded) {
     const Vec3 horizontal(motion.x, 0, motion.z);
     const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
     const bool walking = glm::length(horizontal) > 1e-6f;
-    SweepHit hit;
-    // Lifted by the step offset, the capsule passes over steps no higher than it.
-    highest_step_ = centre.y - bottom_ + step_offset + kSkin;
-    const float lifted = advance(centre, {0, (walking ? step_offset : 0) + rise, 0}, hit);
-    slide(centre, horizontal, true);
-    const float step_back = std::max(lifted - rise, 0.0f);
-    grounded = descend(centre, step_back + fall);
-    return centre;
+    highest_step_ = start.y - bottom_ + step_offset + kSkin;
+    Vec3 pos = start;
+    float step_back = walk(pos, horizontal, walking ? step_offset : 0, rise);
+    SweepHit below = look_down(pos, step_back + fall);
+    if (step_back > 0 && below.hit && below.fraction * (step_back + fall + kGroundProbe) <= step_back + kSkin &&
+        !is_floor(below, pos)) {
+      // The lift carried the capsule onto an edge it cannot stand on: walk again without it.
+      pos = start;
+      step_back = walk(pos, horizontal, 0, rise);
+      below = look_down(pos, fall);
+    }
+    grounded = settle(pos, step_back + fall, below);
+    return pos;
   }
 
  private:
@@ -74,15 +79,27 @@ class CapsuleMover {
     }
   }
 
-  /// Comes down by drop, settling on ground found a little further; true when on walkable ground.
-  bool descend(Vec3& pos, float drop) {
-    const float reach = drop + kGroundProbe;
-    const SweepHit hit = space_.sweep(shape_, pos, pos - Vec3(0, reach, 0), filter_);
+  /// Rises by lift + rise and slides sideways; returns the lift still to be taken back.
+  float walk(Vec3& pos, Vec3 horizontal, float lift, float rise) {
+    SweepHit hit;
+    const float lifted = advance(pos, {0, lift + rise, 0}, hit);
+    slide(pos, horizontal, true);
+    return std::max(lifted - rise, 0.0f);
+  }
+
+  /// What lies below within drop, and a little further.
+  SweepHit look_down(Vec3 pos, float drop) const {
+    return space_.sweep(shape_, pos, pos - Vec3(0, drop + kGroundProbe, 0), filter_);
+  }
+
+  /// Comes down by drop onto what look_down found, settling on ground found a little further;
+  /// true when on walkable ground.
+  bool settle(Vec3& pos, float drop, const SweepHit& hit) {
     if (!hit.hit) {
       pos.y -= drop;
       return false;
     }
-    const float to_contact = std::max(hit.fraction * reach - kSkin, 0.0f);
+    const float to_contact = std::max(hit.fraction * (drop + kGroundProbe) - kSkin, 0.0f);
     if (is_floor(hit, pos)) {
       pos.y -= to_contact;
       return true;

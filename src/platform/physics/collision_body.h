@@ -30,8 +30,6 @@ struct CollisionBody {
   btCollisionObject object;
   ShapeSize size;
   Vec3 scale{0};                 // the lossy scale the shape was built for
-  unsigned revision = 0;         // the transform revision of the pushed pose
-  bool pose_stale = true;        // the pose must be pushed whatever the revision says
   bool moving = false;           // meets triggers (character, agent or kinematic)
   int slot = -1;                 // index in the world's list of bodies
   int active_slot = -1;          // index in the world's list of live bodies; -1 when out of the world
@@ -41,6 +39,8 @@ struct CollisionBody {
   void build_shape(const ShapeSize& s);
   /// The point lies inside the shape at its current pose.
   bool contains(const btVector3& world_point) const;
+  /// Where a ray from outside the shape first meets it, within max_t along a unit direction.
+  bool ray_entry(const btVector3& origin, const btVector3& unit_dir, float max_t, float& t, btVector3& normal) const;
 };
 
 inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
@@ -21,27 +22,37 @@ bool passes(const CollisionBody& b, const SolidFilter& f) {
   return !b.collider->is_trigger() && &b.collider->object() != f.ignore;
 }
 
-class NearestRay : public btCollisionWorld::RayResultCallback {
+// Walks the broadphase along a ray and meets each candidate's exact shape; Bullet's convex
+// casts would cost most of the time of a ray cast.
+class NearestRay : public btBroadphaseRayCallback {
  public:
-  NearestRay(const btVector3& origin, int mask, const SolidFilter* solids)
-      : origin_(origin), mask_(static_cast<unsigned>(mask)), solids_(solids) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const CollisionBody& b = *body_of(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (!(mask_ & (1u << b.collider->object().layer()))) return false;
-    if (solids_ && !passes(b, *solids_)) return false;
-    return !b.contains(origin_);
+  NearestRay(const btVector3& origin, const btVector3& dir, float length, int mask, const SolidFilter* solids)
+      : origin_(origin), dir_(dir), mask_(static_cast<unsigned>(mask)), solids_(solids), nearest(length) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = length;
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    normal = normal_in_world ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+  bool process(const btBroadphaseProxy* proxy) override {
+    const CollisionBody& b = *body_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!(mask_ & (1u << b.collider->object().layer()))) return true;
+    if (solids_ && !passes(b, *solids_)) return true;
+    float t;
+    btVector3 n;
+    if (!b.contains(origin_) && b.ray_entry(origin_, dir_, nearest, t, n) && t < nearest) {
+      nearest = t;
+      normal = n;
+      body = &b;
+    }
+    return true;
   }
+  const CollisionBody* body = nullptr;
+  float nearest;
   btVector3 normal{0, 0, 0};
 
  private:
-  btVector3 origin_;
+  btVector3 origin_, dir_;
   unsigned mask_;
   const SolidFilter* solids_;
 };
@@ -138,7 +149,6 @@ void CollisionSpace::refresh_activity(Collider& c) {
 void CollisionSpace::rebuild(Collider& c) {
   auto& b = *static_cast<CollisionBody*>(c.body_);
   b.scale = Vec3(0);  // forces a new shape
-  b.pose_stale = true;
   if (!b.in_world()) return;
   push_pose(b);
   update_moving(b);
@@ -148,7 +158,7 @@ void CollisionSpace::enter_world(CollisionBody& b) {
   push_pose(b);
   world.addCollisionObject(&b.object);
   b.active_slot = static_cast<int>(live.size());
-  live.push_back(&b);
+  live.push_back({&b, &b.collider->transform(), b.collider->transform().revision()});
   update_moving(b);
   fresh.push_back(&b);
 }
@@ -157,7 +167,7 @@ void CollisionSpace::leave_world(CollisionBody& b) {
   world.removeCollisionObject(&b.object);
   const int slot = b.active_slot;
   live[slot] = live.back();
-  live[slot]->active_slot = slot;
+  live[slot].body->active_slot = slot;
   live.pop_back();
   b.active_slot = -1;
   if (b.moving) std::erase(movers, &b);
@@ -176,8 +186,8 @@ void CollisionSpace::update_moving(CollisionBody& b) {
 }
 
 void CollisionSpace::sync() {
-  for (CollisionBody* b : live)
-    if (b->pose_stale || b->revision != b->collider->transform().revision()) push_pose(*b);
+  for (const Live& l : live)
+    if (l.revision != l.transform->revision()) push_pose(*l.body);
 }
 
 void CollisionSpace::push_pose(CollisionBody& b) {
@@ -192,9 +202,9 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   // A character stays upright whichever way its object leans.
   const Quat q = dynamic_cast<const CharacterController*>(&c) ? Quat(1, 0, 0, 0) : t.rotation();
   b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
-  if (b.in_world()) world.updateSingleAabb(&b.object);
-  b.revision = t.revision();
-  b.pose_stale = false;
+  if (!b.in_world()) return;
+  world.updateSingleAabb(&b.object);
+  live[b.active_slot].revision = t.revision();
 }
 
 std::vector<ColliderPair> CollisionSpace::trigger_overlaps() {
@@ -222,18 +232,18 @@ std::vector<ColliderPair> CollisionSpace::trigger_overlaps() {
 
 RayHit CollisionSpace::ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids) {
   const float norm = glm::length(direction);
-  if (!(norm > 1e-9f) || !(length > 0)) return {};
+  if (!(norm > 1e-9f) || !(length > 0) || !std::isfinite(length)) return {};
   const Vec3 dir = direction / norm;
   const btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
-  NearestRay nearest(from, layer_mask, solids);
-  world.rayTest(from, to, nearest);
-  if (!nearest.hasHit()) return {};
+  NearestRay nearest(from, to_bt(dir), length, layer_mask, solids);
+  broadphase.rayTest(from, to, nearest);
+  if (!nearest.body) return {};
   RayHit hit;
-  hit.collider = body_of(nearest.m_collisionObject)->collider;
+  hit.collider = nearest.body->collider;
   hit.object = &hit.collider->object();
-  hit.distance = nearest.m_closestHitFraction * length;
+  hit.distance = nearest.nearest;
   hit.point = origin + dir * hit.distance;
-  hit.normal = to_vec3(nearest.normal.normalized());
+  hit.normal = to_vec3(nearest.normal);
   return hit;
 }
 

@@ -6,6 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/core/transform.h"
 #include "platform/physics/collision_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/trigger_tracker.h"
@@ -47,7 +48,7 @@ class CollisionSpace {
 
   /// The pairs of a trigger and a moving body that overlap now.
   std::vector<ColliderPair> trigger_overlaps();
-  /// The nearest hit of a ray, filtered by layer mask and, if given, to solids only.
+  /// The nearest hit of a ray, filtered by layer mask and, if given, to solids only; colliders containing the origin are passed.
   RayHit ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids);
   /// Sweeps a convex shape between two points, stopping at solids only; hits the shape moves away from are passed.
   SweepHit sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const SolidFilter& filter);
@@ -58,7 +59,13 @@ class CollisionSpace {
   btDbvtBroadphase broadphase{&pairs};
   btCollisionWorld world{&dispatcher, &broadphase, &config};
   std::vector<std::unique_ptr<CollisionBody>> bodies;  // every attached collider
-  std::vector<CollisionBody*> live;                    // those in the world
+  /// A body in the world, with what sync compares, kept together so that a sync scans one array.
+  struct Live {
+    CollisionBody* body;
+    const Transform* transform;
+    unsigned revision;  // of the pushed pose
+  };
+  std::vector<Live> live;
   std::vector<CollisionBody*> movers;                  // live bodies that meet triggers
   std::vector<CollisionBody*> fresh;                   // entered the world since the last step
   TriggerTracker triggers;

@@ -48,7 +48,7 @@ TEST_F(ColliderFiles, EveryColliderFieldIsReadFromTheFile) {
   EXPECT_FLOAT_EQ(cc->radius(), 0.3f);
   EXPECT_FLOAT_EQ(cc->step_offset(), 0.2f);
   EXPECT_FLOAT_EQ(cc->slope_limit(), 30);
-  EXPECT_NEAR(physics().raycast({0, 1, -7}, {0, 0, 1}, 30).distance, 1.7f, 0.01f);
+  EXPECT_NEAR(physics().raycast({0, 1, -7}, {0, 0, 1}, 30).distance, 1.7f, 1e-3f);
 }
 
 TEST_F(ColliderFiles, ABadSizeIsReportedInOneLineAndTheOldOneKept) {
