@@ -21,11 +21,13 @@ void LoadSceneGame::start() {
 void LoadSceneGame::NextScene() {
   if (rule_canvas) rule_canvas->set_active(false);
   if (load_ui) load_ui->set_active(true);
+  // Started here rather than inside the sequence, so that a scene file that cannot be read fails
+  // the frame with its one-line error instead of ending the process from within a coroutine.
+  async = &engine().load_scene_async("scene_mansion");
   start_coroutine(loadScene());
 }
 
 platform::Task LoadSceneGame::loadScene() {
-  async = &engine().load_scene_async("scene_mansion");
   // Once done, the mansion has replaced this scene and this sequence with it.
   while (!async->is_done()) {
     const LoadProgress p = LoadProgress::of(async->progress());

@@ -21,6 +21,7 @@ class LoadSceneGame : public platform::Behaviour {
   void NextScene();
 
  private:
+  /// Shows the progress every frame until the mansion takes over.
   platform::Task loadScene();
 
   platform::Object* rule_canvas = nullptr;
