@@ -37,9 +37,8 @@ bool accept_length(const Component& c, const char* cls, const char* field, float
   return true;
 }
 
-Collider::~Collider() {
-  if (body_) scene().physics().impl_->detach(*this);
-}
+// The body is gone by now: on_detached, or the world's own end, took it.
+Collider::~Collider() = default;
 
 void Collider::set_trigger(bool on) {
   is_trigger_ = on;
@@ -60,7 +59,11 @@ void Collider::set_center(Vec3 c) {
 void Collider::on_attached() { scene().physics().impl_->attach(*this); }
 
 void Collider::on_activity_changed() {
-  if (body_) scene().physics().impl_->refresh_activity(*this);
+  // A collider kept across a scene change lost its body with the old world: it joins the new one.
+  if (!body_)
+    scene().physics().impl_->attach(*this);
+  else
+    scene().physics().impl_->refresh_activity(*this);
 }
 
 void Collider::on_detached() {
