@@ -1,0 +1,115 @@
+#include "game/enemy/enemy_fixture.h"
+#include "platform/audio/audio_system.h"
+#include "player/door_open_info.h"
+
+namespace game_test {
+
+// A door from its template with its hinge at the origin: the leaf runs along +x,
+// the left zone lies on its -z side and the right zone on its +z side.
+class Doors : public EnemyTest {
+ public:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    ground();
+    group = &scene().instantiate(engine().templates().get("door"), {0, 0, 0}, platform::Quat(1, 0, 0, 0));
+    leaf = group->find_child("door");
+    info = leaf->get<game::DoorOpenInfo>();
+    anim = leaf->get<platform::Animator>();
+  }
+  bool left_open() const { return anim->get_bool("DoorLeftOpen"); }
+  bool right_open() const { return anim->get_bool("DoorRightOpen"); }
+  int sounds() const { return leaf->get<platform::AudioSource>()->one_shots_playing(); }
+  void stand(platform::Vec3 at) {
+    move_player(at);
+    frames(2);
+  }
+
+  static constexpr platform::Vec3 kLeftZone{0.45f, 0, -0.8f};
+  static constexpr platform::Vec3 kRightZone{0.45f, 0, 0.8f};
+  static constexpr platform::Vec3 kOutside{4, 0, -4};
+  platform::Object* group = nullptr;
+  platform::Object* leaf = nullptr;
+  game::DoorOpenInfo* info = nullptr;
+  platform::Animator* anim = nullptr;
+};
+
+TEST_F(Doors, TapsOpenToTheSideOfTheZoneAndCloseByTheSideTheDoorOpenedTo) {
+  struct Step {
+    platform::Vec3 stand;
+    bool left, right;  // the parameters after the tap
+    bool sound;        // the tap plays the open or close sound
+  };
+  make_player(kOutside);
+  frames(1);
+  const Step steps[] = {
+      {kOutside, false, false, false},   // closed, not near: nothing
+      {kLeftZone, true, false, true},    // opens to the left
+      {kOutside, true, false, false},    // open, not near: nothing
+      {kRightZone, false, false, true},  // closes from the other side: both false
+      {kRightZone, false, true, true},   // opens to the right
+      {kLeftZone, false, false, true},   // closes from the other side
+      {kLeftZone, true, false, true},    // opens to the left again
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(&s - steps));
+    stand(s.stand);
+    const int before = sounds();
+    info->onClickDoor();
+    EXPECT_EQ(left_open(), s.left);
+    EXPECT_EQ(right_open(), s.right);
+    EXPECT_EQ(sounds() - before, s.sound ? 1 : 0);
+  }
+}
+
+TEST_F(Doors, OpenAndCloseEachPlayTheirOwnSound) {
+  make_player(kLeftZone);
+  frames(2);
+  info->onClickDoor();
+  ASSERT_EQ(sounds(), 1);
+  EXPECT_TRUE(left_open());
+  seconds(3);  // the sounds end
+  info->onClickDoor();
+  EXPECT_EQ(sounds(), 1);
+  EXPECT_FALSE(left_open());
+}
+
+TEST_F(Doors, AChasingEnemyBreaksTheDoorAndTheBreakSoundOutlivesIt) {
+  make_player(kLeftZone);
+  hud();
+  platform::Object& e = enemy({0.45f, 0, -8});
+  scene().nav().bake();
+  frames(2);
+  info->onClickDoor();  // open to the left: the leaf swings to +z, clear of the way
+  seconds(1);
+  stand({0.45f, 0, 4});
+  wake(e);
+  frames(3);
+  ASSERT_TRUE(ec(e).FindPlayer());
+  stand(kRightZone);
+  info->onClickDoor();  // shut in the chasing enemy's face
+  stand({0.45f, 0, 8});
+  int frame = 0;
+  while (group->find_child("door") && ++frame < 5 * 30) frames(1);
+  ASSERT_EQ(group->find_child("door"), nullptr) << "the door still stands";
+  EXPECT_TRUE(ec(e).FindPlayer());
+  EXPECT_EQ(engine().audio().point_sounds_playing(), 1);
+  frames(10);
+  EXPECT_EQ(engine().audio().point_sounds_playing(), 1) << "the break sound plays on after the door is gone";
+  // The zones stay and do nothing.
+  stand(kLeftZone);
+  stand(kOutside);
+  EXPECT_NE(group->find_child("door_left"), nullptr);
+}
+
+TEST_F(Doors, APatrollingEnemyWalksThroughAClosedDoorAndLeavesItAlone) {
+  route_point({0.45f, 0, 5});
+  platform::Object& e = enemy({0.45f, 0, -5});
+  scene().nav().bake();
+  frames(1);
+  wake(e);
+  seconds(5);
+  EXPECT_GT(e.transform().position().z, 3);
+  EXPECT_NE(group->find_child("door"), nullptr);
+}
+
+}  // namespace game_test
