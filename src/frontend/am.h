@@ -14,6 +14,7 @@ class AM : public platform::Behaviour {
   static void declare(platform::ClassBuilder<AM>& c);
   /// Without a mixer from the scene, drives the engine's own.
   void start() override;
+  /// Sets each group to 0 dB when its sound is on and to -80 dB (silent) when off.
   void update() override;
 
   /// The game's mixer.

@@ -16,6 +16,7 @@ class AndroidBackKey : public platform::Behaviour {
   void update() override;
 
  private:
+  /// Asks whether to quit; "Yes" quits without saving.
   void openDialog();
 
   std::string dialog_message;

@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// Each label's Japanese and English text.
 namespace label_text {
 inline constexpr LabelText title{"ノ ク タ ラ", "X X X X X", true};
 inline constexpr LabelText tweet{"感想をTweet", "Tweet on Twitter", true};

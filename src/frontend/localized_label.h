@@ -30,6 +30,7 @@ class LocalizedLabel : public platform::Behaviour {
   }
 
  private:
+  /// Writes the text of the current language.
   void show() {
     if (txt) txt->set_text(localized(Texts.jp, Texts.en));
   }

@@ -55,6 +55,7 @@ class StorySequence : public platform::Behaviour {
   /// Starts the line step for line `count` of target.
   void showMessage(const Table& target) { start_coroutine(lineStep(target)); }
 
+  /// Waits, plays the lead-in, shows the line, plays the enter key, then starts the next step.
   platform::Task lineStep(const Table& target) {
     co_await platform::wait_seconds(1.0f);
     if (audio_source) audio_source->play();
@@ -75,6 +76,7 @@ class StorySequence : public platform::Behaviour {
     }
   }
 
+  /// A table as the behaviour keeps it.
   static Table table(const StoryLines& lines) {
     Table t;
     for (std::size_t i = 0; i < lines.size(); ++i) t[i] = lines[i];
@@ -84,6 +86,7 @@ class StorySequence : public platform::Behaviour {
   platform::Object* canvas = nullptr;
   int count = 0;
   platform::AudioSource* audio_source = nullptr;
+  /// The six stories, filled when the behaviour is created and never changed.
   const Table txt_collect = table(Texts.collect);
   const Table txt_help = table(Texts.help);
   const Table txt_bomb = table(Texts.bomb);

@@ -50,6 +50,7 @@ class UnlockButton : public platform::Behaviour {
   }
 
  private:
+  /// Writes the button's text.
   void show(const char* text) {
     if (txt) txt->set_text(text);
   }

@@ -14,6 +14,7 @@ void append_to(platform::Object& menu) {
   if (Menu* m = menu.get<Menu>()) (m->*Append)();
 }
 
+/// Price, flag and menu entry of each unlock.
 inline constexpr UnlockSpec hell{400, &GM::level_hell, "select_level", &append_to<SelectLevel, &SelectLevel::addHell>};
 inline constexpr UnlockSpec help{600, &GM::mode_help, "select_mode", &append_to<SelectMode, &SelectMode::addHelp>};
 inline constexpr UnlockSpec bomb{600, &GM::mode_bomb, "select_mode", &append_to<SelectMode, &SelectMode::addBomb>};
