@@ -64,6 +64,12 @@ TEST_F(Raycast, PassesThroughTheColliderItStartsIn) {
   ball.add<platform::SphereCollider>().set_radius(0.5f);
   EXPECT_EQ(physics().raycast({0, 0, 2.2f}, {0, 0, 1}, 30).collider, &wall);
   EXPECT_EQ(physics().raycast({0, 0, 1}, {0, 0, 1}, 30).object, &ball);
+
+  auto& pillar = scene().create("pillar");
+  pillar.transform().set_position({5, 0, 0});
+  pillar.add<platform::CapsuleCollider>().set_height(4);
+  auto& ceiling = box("ceiling", {4, 5, -1}, {6, 6, 1});
+  EXPECT_EQ(physics().raycast({5, 0, 0}, {0, 1, 0}, 30).collider, &ceiling) << "out through its end cap";
 }
 
 TEST_F(Raycast, SeesCollidersWhereTheirObjectsAreNowWithoutAStep) {
