@@ -5,8 +5,10 @@
 #include "player/bt_panel_close_mansion.h"
 #include "player/bt_panel_open.h"
 #include "player/bt_panel_open_mansion.h"
+#include "player/bt_skill.h"
 #include "player/cursor_target.h"
 #include "player/panel_menu.h"
+#include "player/player.h"
 #include "state/gm.h"
 
 namespace game_test {
@@ -103,6 +105,34 @@ TEST_F(Panels, TheCursorMarkIsHiddenUntilShown) {
   EXPECT_TRUE(mark.active_self());
   cursor.hideCursor();
   EXPECT_FALSE(mark.active_self());
+}
+
+}  // namespace game_test
+
+namespace game_test {
+
+TEST_F(Panels, TheOpenKeyIsRefusedWhileAVisionjackUseRunsAndWorksAfterIt) {
+  add<game::Player>(object("player", "Player"));
+  object("enemy", "Enemy");  // one view of 2 s
+  auto& skill = add<game::BtSkill>(object("bt_skill"));
+  platform::Object& menu = object("menu");
+  menu.set_active(false);
+  auto& open = add<game::BtPanelOpenMansion>(object("bt_menu"));
+  open.panel = &menu;
+  open.key_name = "escape";
+  frames(1);
+  skill.onClick();
+  ASSERT_TRUE(skill.UseSkill());
+  release = "escape";
+  frames(1);
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_FALSE(menu.active_self());
+  seconds(2);
+  ASSERT_FALSE(skill.UseSkill());
+  release = "escape";
+  frames(1);
+  EXPECT_EQ(time_scale(), 0);
+  EXPECT_TRUE(menu.active_self());
 }
 
 }  // namespace game_test
