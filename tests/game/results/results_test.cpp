@@ -12,6 +12,14 @@ namespace front_test {
 
 using game::GM;
 
+/// A run just ended and the award it earns.
+struct AwardCase {
+  int level;
+  const char* mode;
+  int items, survivors, bombs;
+  int award;
+};
+
 /// A result screen with its three labels, built in code.
 class ResultScreen : public FrontTest {
  protected:
@@ -40,16 +48,20 @@ class ResultScreen : public FrontTest {
     frames(1);
     return s;
   }
+  /// Each run pays its award on the screen and into the balance.
+  template <class Screen, std::size_t N>
+  void expect_awards(const char* name, const AwardCase (&cases)[N]) {
+    for (const AwardCase& c : cases) {
+      run(c.level, c.mode, c.items, c.survivors, c.bombs);
+      GM::have_coin = 7;
+      show<Screen>(name);
+      EXPECT_EQ(coin->text(), std::to_string(c.award)) << c.level << " " << c.mode;
+      EXPECT_EQ(GM::have_coin, 7 + c.award) << c.level << " " << c.mode;
+    }
+  }
   platform::Text* best = nullptr;
   platform::Text* game_time = nullptr;
   platform::Text* coin = nullptr;
-};
-
-struct AwardCase {
-  int level;
-  const char* mode;
-  int items, survivors, bombs;
-  int award;
 };
 
 TEST_F(ResultScreen, AClearPaysTheLevelTheModesPartAndTheHellBonus) {
@@ -59,13 +71,7 @@ TEST_F(ResultScreen, AClearPaysTheLevelTheModesPartAndTheHellBonus) {
       {1, "daylight", 9, 0, 0, 30},  {3, "daylight", 30, 0, 0, 120}, {4, "help", 7, 2, 5, 140},
       {6, "collect", 15, 0, 0, 340}, {1, "bomb", 19, 4, 0, 30},      {6, "bomb", 0, 0, 5, 380},
   };
-  for (const AwardCase& c : cases) {
-    run(c.level, c.mode, c.items, c.survivors, c.bombs);
-    GM::have_coin = 1000;
-    show<game::GameClear>("game_clear");
-    EXPECT_EQ(coin->text(), std::to_string(c.award)) << c.level << " " << c.mode;
-    EXPECT_EQ(GM::have_coin, 1000 + c.award) << c.level << " " << c.mode;
-  }
+  expect_awards<game::GameClear>("game_clear", cases);
 }
 
 TEST_F(ResultScreen, AGameOverPaysASmallerConsolation) {
@@ -74,13 +80,7 @@ TEST_F(ResultScreen, AGameOverPaysASmallerConsolation) {
       {4, "help", 0, 2, 0, 20},    {2, "daylight", 29, 0, 0, 50}, {3, "help", 0, 7, 0, 40},
       {5, "bomb", 0, 0, 5, 40},    {6, "collect", 0, 0, 0, 30},   {2, "help", 30, 0, 4, 10},
   };
-  for (const AwardCase& c : cases) {
-    run(c.level, c.mode, c.items, c.survivors, c.bombs);
-    GM::have_coin = 7;
-    show<game::GameOver>("game_over");
-    EXPECT_EQ(coin->text(), std::to_string(c.award)) << c.level << " " << c.mode;
-    EXPECT_EQ(GM::have_coin, 7 + c.award) << c.level << " " << c.mode;
-  }
+  expect_awards<game::GameOver>("game_over", cases);
 }
 
 TEST_F(ResultScreen, TheBaseAwardRisesWithTheLevel) {
