@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/ads/ad_sdk.h"
+#include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_loader.h"
 #include "platform/dialog/scripted_dialog.h"
@@ -44,7 +44,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   audio_ = std::make_unique<AudioSystem>(!config_.headless);
   ui_ = std::make_unique<UiSystem>();
   dialog_ = std::make_unique<ScriptedDialog>();
-  ads_ = std::make_unique<AdSdk>();
+  ads_ = std::make_unique<StandInAds>(*this);
   scene_ = std::make_unique<Scene>(*this, "");
 }
 
@@ -110,6 +110,7 @@ void Engine::step(float unscaled_dt) {
   input_->begin_frame();
   for (auto& source : input_sources_) source(*input_);
   ui_->process_input(*scene_, *input_);
+  ads_->update(unscaled_dt);
 
   // 2. Fixed physics steps on scaled time.
   physics_accumulator_ += time_.delta_time;
