@@ -8,20 +8,12 @@
 
 namespace game {
 
-namespace {
-template <class T>
-void add(platform::Registry& r, const char* name) {
-  auto builder = r.add<T>(name);
-  T::declare(builder);
-}
-}  // namespace
-
 void register_display(platform::Registry& r) {
-  add<LowResolutionCamera>(r, "LowResolutionCamera");
-  add<SetFps>(r, "SetFps");
-  add<ShowPcObj>(r, "ShowPcObj");
-  add<ShowSpObj>(r, "ShowSpObj");
-  add<rotator>(r, "rotator");
+  r.add_declared<LowResolutionCamera>("LowResolutionCamera");
+  r.add_declared<SetFps>("SetFps");
+  r.add_declared<ShowPcObj>("ShowPcObj");
+  r.add_declared<ShowSpObj>("ShowSpObj");
+  r.add_declared<rotator>("rotator");
 }
 
 }  // namespace game

@@ -6,18 +6,10 @@
 
 namespace game {
 
-namespace {
-template <class T>
-void add(platform::Registry& r, const char* name) {
-  auto builder = r.add<T>(name);
-  T::declare(builder);
-}
-}  // namespace
-
 void register_state(platform::Registry& r) {
-  add<DataLoad>(r, "DataLoad");
-  add<DataDelete>(r, "DataDelete");
-  add<HaveCoin>(r, "HaveCoin");
+  r.add_declared<DataLoad>("DataLoad");
+  r.add_declared<DataDelete>("DataDelete");
+  r.add_declared<HaveCoin>("HaveCoin");
 }
 
 }  // namespace game
