@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,45 +17,52 @@ std::string LinkSettings::facebook_share() const { return facebook_scheme + "://
 
 std::string LinkSettings::tweet_intent() const { return twitter_scheme + "://" + twitter_host + "/intent/tweet"; }
 
-std::optional<LinkSettings> LinkSettings::read(const std::string& path, std::string& error) {
+bool read_text_settings(const std::string& path, const char* section, std::span<const TextSetting> settings,
+                        std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": settings file cannot be read";
-    return std::nullopt;
+    return false;
   }
   std::ostringstream text;
   text << in.rdbuf();
   const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = path + ": settings file is not a JSON object";
-    return std::nullopt;
+    return false;
   }
+  if (!doc.contains(section)) return true;
+  const auto& values = doc[section];
+  const std::string prefix = std::string(section) + ".";
+  if (!values.is_object()) {
+    error = path + ": \"" + section + "\" must be an object";
+    return false;
+  }
+  for (auto& [key, value] : values.items()) {
+    std::string* target = nullptr;
+    for (const TextSetting& s : settings)
+      if (key == s.key) target = s.value;
+    if (!target) {
+      error = path + ": unknown setting \"" + prefix + key + "\"";
+      return false;
+    }
+    if (!value.is_string() || value.get<std::string>().empty()) {
+      error = path + ": \"" + prefix + key + "\" must be a non-empty text";
+      return false;
+    }
+    *target = value.get<std::string>();
+  }
+  return true;
+}
+
+std::optional<LinkSettings> LinkSettings::read(const std::string& path, std::string& error) {
   LinkSettings s;
-  if (!doc.contains("links")) return s;
-  const auto& links = doc["links"];
-  if (!links.is_object()) {
-    error = path + ": \"links\" must be an object";
-    return std::nullopt;
-  }
-  const std::pair<const char*, std::string*> keys[] = {
+  const TextSetting keys[] = {
       {"store_scheme", &s.store_scheme},       {"store_host", &s.store_host},
       {"package_id", &s.package_id},           {"facebook_scheme", &s.facebook_scheme},
       {"facebook_host", &s.facebook_host},     {"twitter_scheme", &s.twitter_scheme},
       {"twitter_host", &s.twitter_host}};
-  for (auto& [key, value] : links.items()) {
-    std::string* target = nullptr;
-    for (auto& [name, field] : keys)
-      if (key == name) target = field;
-    if (!target) {
-      error = path + ": unknown setting \"links." + key + "\"";
-      return std::nullopt;
-    }
-    if (!value.is_string() || value.get<std::string>().empty()) {
-      error = path + ": \"links." + key + "\" must be a non-empty text";
-      return std::nullopt;
-    }
-    *target = value.get<std::string>();
-  }
+  if (!read_text_settings(path, "links", keys, error)) return std::nullopt;
   return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -7,6 +8,18 @@ class Engine;
 }
 
 namespace game {
+
+/// One text setting of a settings file's section: its key and the field it fills.
+struct TextSetting {
+  const char* key;     ///< Key within the section.
+  std::string* value;  ///< Where a value read goes.
+};
+
+/// Reads one section of a settings file into its text settings; keys the section lacks keep their
+/// values. False and a one-line error when the file is missing or malformed, when the section holds
+/// an unknown key, or when a value is not a non-empty text.
+bool read_text_settings(const std::string& path, const char* section, std::span<const TextSetting> settings,
+                        std::string& error);
 
 /// Where the sharing and store buttons send the player: the "links" section of config/settings.json.
 struct LinkSettings {

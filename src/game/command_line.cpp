@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/ads/stand_in_ads.h"
+
 namespace game {
 
 namespace {
@@ -34,6 +36,9 @@ std::string usage() {
   --export-sounds DIR   write every generated sound as a WAV file, then exit
   --font FILE           font with Japanese glyphs for all text
   --android             behave as on Android (the back key opens the quit dialog)
+  --ads MODE            how the stand-in ad SDK answers: fill (default: ads load after
+                        0.5 s, videos reward when watched to the end), fail (nothing
+                        loads), close-early (ads close after 1 s, before the reward)
   --help                this text
 )";
 }
@@ -71,6 +76,12 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       if (!value(o.screenshot)) return std::nullopt;
     } else if (flag == "--export-sounds") {
       if (!value(o.export_sounds)) return std::nullopt;
+    } else if (flag == "--ads") {
+      if (!value(o.ads)) return std::nullopt;
+      if (!platform::StandInScript::mode(o.ads)) {
+        error = std::string("--ads needs one of ") + platform::StandInScript::kModes + ", not '" + o.ads + "'";
+        return std::nullopt;
+      }
     } else if (flag == "--font") {
       if (!value(o.font)) return std::nullopt;
     } else if (flag == "--dt") {

@@ -24,6 +24,7 @@ struct RunOptions {
   std::string export_sounds;
   std::string font;
   bool android = false;
+  std::string ads = "fill";            ///< How the stand-in ad SDK answers (a StandInScript mode).
   bool help = false;
 };
 

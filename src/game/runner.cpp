@@ -12,6 +12,7 @@
 #include "game/register_game.h"
 #include "game/state_dump.h"
 #include "game/state_fields.h"
+#include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_loader.h"
@@ -98,6 +99,7 @@ int run(const RunOptions& o) {
     e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app()); });
     e.set_dialog(std::make_unique<platform::SdlDialog>(e.log()));
   }
+  e.set_ads(std::make_unique<platform::StandInAds>(e, *platform::StandInScript::mode(o.ads)));
   if (!o.input_script.empty()) e.add_input_source([&e, &script](platform::Input& in) { script.feed(e, in); });
 
   try {

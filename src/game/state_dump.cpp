@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "game/state_fields.h"
+#include "platform/ads/stand_in_ads.h"
 #include "platform/core/engine.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/ui/widgets.h"
@@ -20,6 +21,7 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   out["log"] = engine.log().lines();
   out["urls"] = engine.app().opened_urls();
   if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
+  if (auto* a = dynamic_cast<platform::StandInAds*>(&engine.ads())) out["ads"] = a->events();
   nlohmann::ordered_json& objects = out["objects"] = nlohmann::ordered_json::array();
   for (const auto& o : engine.scene().objects()) {
     if (o->destroyed()) continue;

@@ -44,6 +44,11 @@ class AdEvent {
 
   /// Adds a handler under an owner, who can remove it again.
   void subscribe(const void* owner, Handler handler) { handlers_.emplace_back(owner, std::move(handler)); }
+  /// Adds an owner's member function as a handler.
+  template <class Owner>
+  void subscribe(Owner* owner, void (Owner::*handler)(Sender&, const Args&)) {
+    subscribe(static_cast<const void*>(owner), [owner, handler](Sender& s, const Args& a) { (owner->*handler)(s, a); });
+  }
   /// Removes every handler of an owner.
   void unsubscribe(const void* owner) {
     std::erase_if(handlers_, [owner](const auto& h) { return h.first == owner; });
