@@ -10,12 +10,12 @@ namespace game_test {
 
 inline const char* kSmallMansion = R"({"objects": [
   {"name": "ground", "position": [0, -0.1, 0],
-   "components": [{"type": "BoxCollider", "size": [30, 0.2, 30]},
-                  {"type": "MeshRenderer", "mesh": "box", "texture": "wood", "uv_scale": [1, 1]}], "scale": [1, 1, 1]},
-  {"name": "wall_west", "position": [-7.675, 0.5, 0],
-   "components": [{"type": "BoxCollider", "size": [14.65, 1, 0.2]}, {"type": "MeshRenderer", "mesh": "box", "color": [0.5, 0.45, 0.4, 1]}]},
-  {"name": "wall_east", "position": [8.125, 0.5, 0],
-   "components": [{"type": "BoxCollider", "size": [13.75, 1, 0.2]}, {"type": "MeshRenderer", "mesh": "box", "color": [0.5, 0.45, 0.4, 1]}]},
+   "scale": [30, 0.2, 30],
+   "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "box", "texture": "wood"}]},
+  {"name": "wall_west", "position": [-7.675, 0.5, 0], "scale": [14.65, 1, 0.2],
+   "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "box", "color": [0.5, 0.45, 0.4, 1]}]},
+  {"name": "wall_east", "position": [8.125, 0.5, 0], "scale": [13.75, 1, 0.2],
+   "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "box", "color": [0.5, 0.45, 0.4, 1]}]},
   {"name": "ceiling_lamp", "position": [2, 6, -2],
    "components": [{"type": "Light", "light_type": "point", "intensity": 1.5, "range": 25}]},
   {"template": "door", "name": "door_group", "position": [0, 0, 0]},
