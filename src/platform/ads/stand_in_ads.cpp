@@ -83,7 +83,7 @@ class StandInAds::Slot {
     if (clock_ + kTimeSlack < ads_.script_.load_seconds) return;
     if (ads_.script_.fail_loads) {
       phase_ = Phase::Idle;
-      note("failed to load");
+      note("failed");
       raise_failed("no fill");
     } else {
       phase_ = Phase::Loaded;
