@@ -106,7 +106,7 @@ void GameController::awake() {
     if (ui_limit) ui_limit->set_text("LIMIT " + format_time(limit_max));
   } else {
     destroy_from(find_all_with_tag("BombPoint"), 0);
-    if (ui_limit) ui_limit->object().set_active(false);
+    if (platform::Object* label = find("ui_limit")) label->set_active(false);
   }
 
   if (mode == "daylight") {

@@ -124,7 +124,7 @@ void Engine::step(float unscaled_dt) {
   scene_->run_starts();
   scene_->run_updates();
   scene_->run_coroutines(time_.time, time_.frame);
-  scene_->tweens().update(time_.delta_time);
+  scene_->tweens().update();
   scene_->nav().update(time_.delta_time);
   audio_->update(*scene_, time_.delta_time, unscaled_dt);
   scene_->run_late_updates();

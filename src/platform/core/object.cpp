@@ -19,15 +19,15 @@ Object::~Object() {
 
 void Object::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
-bool Object::active_in_hierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_self_) return false;
-  return true;
+void Object::refresh_active_in_hierarchy() {
+  active_in_hierarchy_ = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+  for (Object* child : children_) child->refresh_active_in_hierarchy();
 }
 
 void Object::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
+  refresh_active_in_hierarchy();
   notify_activity();
   if (active) scene_->run_awakes();
 }
@@ -50,6 +50,7 @@ void Object::set_parent(Object* parent, bool keep_world_pose) {
     transform_.set_rotation(r);
   }
   transform_.touched();
+  refresh_active_in_hierarchy();
   notify_activity();
 }
 

@@ -49,7 +49,7 @@ class Object {
   /// The object's own active flag.
   bool active_self() const { return active_self_; }
   /// Active itself and under active parents only.
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   /// Activates or deactivates the object and, with it, everything under it.
   void set_active(bool active);
   /// Marked by destroy(); gone at the end of the frame.
@@ -103,6 +103,7 @@ class Object {
   friend class Component;
   friend void attach_objects(class LoadContext& ctx);
   void notify_activity();  // tells every component below that activity may have changed
+  void refresh_active_in_hierarchy();  // kept, since every phase of every frame asks it per behaviour
   void finish_attach(Component& c);
 
   Scene* scene_;
@@ -110,6 +111,7 @@ class Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
   std::uint64_t serial_;
   Transform transform_;

@@ -29,7 +29,7 @@ Scene::Scene(Engine& engine, std::string name)
       name_(std::move(name)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       nav_(std::make_unique<NavWorld>(*this)),
-      tweens_(std::make_unique<TweenManager>()) {}
+      tweens_(std::make_unique<TweenManager>(engine.time())) {}
 
 Scene::~Scene() {
   // Objects go first: their colliders and agents leave worlds that still exist.

@@ -3,25 +3,35 @@
 #include <algorithm>
 
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 
 namespace platform {
+
+namespace {
+// As for timed sequences: frame steps that add up to a tween's time end it in that frame.
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+void TweenManager::add(std::unique_ptr<Running> r) {
+  r->created_at = time_.time;
+  tweens_.push_back(std::move(r));
+}
 
 void TweenManager::value(Object& owner, float from, float to, TweenSpec spec) {
   auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
   r->from = from;
   r->to = to;
-  tweens_.push_back(std::move(r));
+  add(std::move(r));
 }
 
 void TweenManager::scale(Object& owner, float x, float y, TweenSpec spec) {
   auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
   r->is_scale = true;
   r->scale_to = {x, y};
-  tweens_.push_back(std::move(r));
+  add(std::move(r));
 }
 
-void TweenManager::update(float dt) {
-  if (dt <= 0) return;
+void TweenManager::update() {
   stopped_during_update_ = false;
   // Callbacks may start new tweens (which wait for the next update) or stop all.
   std::vector<std::unique_ptr<Running>> current;
@@ -29,8 +39,8 @@ void TweenManager::update(float dt) {
   for (std::size_t i = 0; i < current.size(); ++i) {
     Running& r = *current[i];
     if (stopped_during_update_) break;
-    r.elapsed += dt;
-    if (r.elapsed < r.spec.delay) {
+    const double elapsed = time_.time - r.created_at + kTimeEpsilon;
+    if (elapsed < r.spec.delay || (elapsed <= kTimeEpsilon && r.spec.time > 0)) {
       tweens_.push_back(std::move(current[i]));
       continue;
     }
@@ -41,7 +51,7 @@ void TweenManager::update(float dt) {
       if (r.spec.on_start) r.spec.on_start();
       if (stopped_during_update_) break;
     }
-    const float t = r.spec.time > 0 ? std::min(1.0f, (r.elapsed - r.spec.delay) / r.spec.time) : 1.0f;
+    const float t = r.spec.time > 0 ? std::min(1.0f, static_cast<float>((elapsed - r.spec.delay) / r.spec.time)) : 1.0f;
     const float k = ease(r.spec.ease, t);
     if (r.is_scale) {
       const Vec2 s = r.scale_from + (r.scale_to - r.scale_from) * k;

@@ -22,15 +22,20 @@ struct TweenSpec {
   std::function<void()> on_complete;  ///< At the end, after the last value.
 };
 
-/// The scene's running tweens.
+struct Time;
+
+/// The scene's running tweens. A tween's clock starts when it is made: one
+/// made during a frame's updates has had no time yet when that frame's tweens advance.
 class TweenManager {
  public:
+  /// Tweens read the scaled clock of this time.
+  explicit TweenManager(const Time& time) : time_(time) {}
   /// Tweens a number from `from` to `to`, calling spec.on_update with each value.
   void value(Object& owner, float from, float to, TweenSpec spec);
   /// Tweens the owner's local scale on x and y to (x, y); z is left alone.
   void scale(Object& owner, float x, float y, TweenSpec spec);
-  /// Advances every tween by dt scaled seconds.
-  void update(float dt);
+  /// Advances every tween to the current scaled time.
+  void update();
   /// Ends every tween at once, without further callbacks.
   void stop_all();
   /// Forgets the tweens of an object that is being destroyed.
@@ -46,8 +51,10 @@ class TweenManager {
     Vec2 scale_from{1}, scale_to{1};  // scale tweens, read when the delay ends
     bool is_scale = false;
     bool started = false;
-    float elapsed = 0;
+    double created_at = 0;  // scaled time when it was made
   };
+  void add(std::unique_ptr<Running> r);
+  const Time& time_;
   std::vector<std::unique_ptr<Running>> tweens_;
   bool stopped_during_update_ = false;
 };

@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatTime, ShowsAtLeastFourDigitsWithAColonAfterTheFirstTwo) {
   const std::vector<std::pair<int, std::string>> cases{
-      {0, "00:00"}, {5, "00:05"}, {105, "01:05"}, {1234, "12:34"}, {5959, "59:59"}, {6000, "60:00"}};
+      {0, "00:00"}, {5, "00:05"}, {105, "01:05"}, {1234, "12:34"}, {5959, "59:59"}, {6000, "60:00"},
+      {12345, "12:345"}, {-1, "-0:001"}, {-41, "-0:041"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(game::format_time(value), text) << value;
 }
 

@@ -112,6 +112,25 @@ TEST_F(Timing, AScaleTweenLeavesDepthAloneAndStopAllFreezesItWhereItIs) {
   EXPECT_EQ(o.transform().local_scale(), mid);
 }
 
+/// Starts a half-second tween from its first update, as a tap or an update would.
+class Fader : public platform::Behaviour {
+ public:
+  int frames_until_done = 0;
+  bool done = false;
+  void update() override {
+    if (frames_until_done++ == 0)
+      scene().tweens().value(object(), 0, 1, {.time = 0.5f, .on_complete = [this] { done = true; }});
+  }
+};
+
+TEST_F(Timing, ATweenMadeDuringAFrameTakesItsWholeTimeFromThatFrame) {
+  auto& f = scene().create("f").add<Fader>();
+  for (int i = 0; i < 30 && !f.done; ++i) frames(1);
+  // Made in frame 1, it ends 15 frames (0.5 s) later, in frame 16.
+  EXPECT_TRUE(f.done);
+  EXPECT_EQ(f.frames_until_done, 16);
+}
+
 TEST_F(Timing, ATweenStartedFromACompletionRunsNext) {
   auto& o = scene().create("loop");
   int completions = 0;
