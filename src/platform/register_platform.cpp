@@ -8,6 +8,7 @@ void register_platform(Registry& r) {
   register_render(r);
   register_audio(r);
   register_ui(r);
+  register_level(r);
 }
 
 }  // namespace platform

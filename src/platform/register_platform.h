@@ -12,5 +12,6 @@ void register_nav(Registry& registry);
 void register_render(Registry& registry);
 void register_audio(Registry& registry);
 void register_ui(Registry& registry);
+void register_level(Registry& registry);
 
 }  // namespace platform
