@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "frontend/localized.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
+#include "platform/core/time.h"
 #include "platform/ui/widgets.h"
 #include "state/gm.h"
 
@@ -30,6 +33,8 @@ class UnlockButton : public platform::Behaviour {
   }
   /// Follows the balance and the language: an unlocked item keeps the scene's enabled state.
   void update() override {
+    // A tap reaches unlock() before this frame's updates: let its text stand for the frame.
+    if (bought_in_frame == time().frame) return;
     if (*Spec.flag) {
       show(localized("解除済", "UNLOCKED"));
       return;
@@ -42,6 +47,7 @@ class UnlockButton : public platform::Behaviour {
   void unlock() {
     if (*Spec.flag || GM::have_coin < price) return;
     show(localized("解除！", "UNLOCKED!"));
+    bought_in_frame = time().frame;
     if (audio_source) audio_source->play();
     if (bt) bt->set_interactable(false);
     *Spec.flag = true;
@@ -59,6 +65,7 @@ class UnlockButton : public platform::Behaviour {
   platform::Text* txt = nullptr;
   int price = Spec.price;
   platform::AudioSource* audio_source = nullptr;
+  std::uint64_t bought_in_frame = 0;  // the frame whose updates leave the purchase text alone
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "platform/core/engine.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/ads/stand_in_ads.h"
@@ -81,7 +82,11 @@ void Engine::keep_alive(Object& root) {
 }
 
 void Engine::replace_scene(std::unique_ptr<Scene> next) {
-  std::erase_if(kept_alive_, [this](Object* o) { return &o->scene() != scene_.get() || o->destroyed(); });
+  // A kept object may have been destroyed since: keep only those the scene still holds.
+  std::erase_if(kept_alive_, [this](Object* o) {
+    const auto& live = scene_->objects();
+    return std::none_of(live.begin(), live.end(), [o](const auto& p) { return p.get() == o && !o->destroyed(); });
+  });
   for (Object* root : kept_alive_) next->adopt(scene_->release_tree(*root));
   scene_ = std::move(next);
   physics_accumulator_ = 0;

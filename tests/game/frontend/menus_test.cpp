@@ -1,3 +1,4 @@
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,20 @@ TEST_F(TitleMenus, UnlockButtonsShowTheirStateInEitherLanguage) {
     EXPECT_EQ(text("BuyBomb"), c.text) << c.lang << " " << c.coins;
     EXPECT_EQ(button("BuyBomb").interactable(), c.enabled) << c.lang << " " << c.coins;
   }
+}
+
+TEST_F(TitleMenus, APurchaseTappedDuringAFrameStillShowsItselfInThatFrame) {
+  GM::have_coin = 600;
+  visit();
+  // Real taps arrive with the frame's input, before its updates.
+  bool clicked = false;
+  engine().add_input_source([&](platform::Input&) {
+    if (!std::exchange(clicked, true)) button("BuyBomb").click();
+  });
+  frames(1);
+  EXPECT_EQ(text("BuyBomb"), "UNLOCKED!");
+  frames(1);
+  EXPECT_EQ(text("BuyBomb"), "UNLOCKED");
 }
 
 TEST_F(TitleMenus, APurchaseShowsItselfForAFrameThenEveryLockedButtonFollowsTheBalance) {

@@ -131,6 +131,18 @@ TEST_F(Lifecycle, AKeptObjectSurvivesSceneLoadsWithoutAwakingAgain) {
   EXPECT_EQ(std::count(Probe::journal().begin(), Probe::journal().end(), "kept.update"), 3);
 }
 
+TEST_F(Lifecycle, AKeptObjectThatWasDestroyedIsForgottenAtTheNextLoad) {
+  write("next.json", R"({"objects": []})");
+  auto& keeper = scene().create("keeper");
+  engine().keep_alive(keeper);
+  scene().destroy(keeper);
+  frames(1);
+  engine().load_scene("next");
+  frames(1);  // ASan catches a read of the freed object
+  EXPECT_EQ(scene().name(), "next");
+  EXPECT_TRUE(scene().objects().empty());
+}
+
 TEST_F(Lifecycle, ABackgroundLoadReportsProgressThenTakesOver) {
   std::string objects;
   for (int i = 0; i < 200; ++i) objects += std::string(i ? "," : "") + R"({"name": "o)" + std::to_string(i) + R"("})";
