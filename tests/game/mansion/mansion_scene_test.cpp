@@ -1,0 +1,104 @@
+// The shipped mansion loads headless for every level and mode and lays the
+// run out from its markers: what stays, what goes, the enemies and the counters.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/register_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+#include "platform/ui/widgets.h"
+#include "run/make_survivor.h"
+#include "state/gm.h"
+
+namespace mansion_test {
+
+struct Layout {
+  int level;
+  const char* mode;
+  std::size_t enemies;
+  std::size_t skills;
+  std::size_t items;
+  std::size_t survivors;
+  std::size_t bomb_points;
+  const char* shown_counter;  // the one counter the mode keeps on screen
+  const char* counter_text;
+};
+
+class MansionScene : public ::testing::TestWithParam<Layout> {
+ protected:
+  void SetUp() override {
+    game::register_all(registry_);
+    platform::EngineConfig config;
+    config.headless = true;
+    config.scenes_dir = std::string(NOCTARA_SOURCE_DIR) + "/scenes";
+    engine_ = std::make_unique<platform::Engine>(config, registry_);
+  }
+  platform::Scene& run(int level, const std::string& mode) {
+    game::GM::reset();
+    game::GM::game_level = level;
+    game::GM::game_mode = mode;
+    game::GM::game_enemy = "zombie";
+    engine_->load_scene("scene_mansion");
+    for (int i = 0; i < 3; ++i) engine_->step(1.0f / 30);
+    return engine_->scene();
+  }
+  std::size_t alive(const char* tag) { return engine_->scene().find_all_with_tag(tag).size(); }
+
+  platform::Registry registry_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+TEST_P(MansionScene, KeepsAndDestroysMarkersByTheLevelTable) {
+  const Layout& l = GetParam();
+  platform::Scene& s = run(l.level, l.mode);
+  EXPECT_EQ(s.name(), "scene_mansion");
+  EXPECT_EQ(alive("Enemy"), l.enemies);
+  EXPECT_EQ(alive("Skill"), l.skills);
+  EXPECT_EQ(alive("Item"), l.items);
+  EXPECT_EQ(alive("BombPoint"), l.bomb_points);
+  std::size_t survivors = 0;
+  for (auto& o : s.objects()) survivors += o->find_child("man") != nullptr && !o->destroyed();
+  EXPECT_EQ(survivors, l.survivors);
+  // Only the mode's own counter stays on screen.
+  for (const char* counter : {"ui_item", "ui_survivor", "ui_bomb"})
+    EXPECT_EQ(s.find(counter) != nullptr, std::string(counter) == l.shown_counter) << counter;
+  platform::Object* shown = s.find(l.shown_counter);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->get<platform::Text>()->text(), l.counter_text);
+  EXPECT_EQ(s.find("ui_limit") != nullptr, std::string(l.mode) == "bomb");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelsAndModes, MansionScene,
+    ::testing::Values(Layout{1, "collect", 1, 10, 30, 0, 0, "ui_item", "0 / 10"},
+                      Layout{2, "collect", 1, 15, 40, 0, 0, "ui_item", "0 / 20"},
+                      Layout{3, "help", 2, 20, 0, 4, 0, "ui_survivor", "0 / 4"},
+                      Layout{4, "daylight", 2, 25, 70, 0, 0, "ui_item", "0 / 20"},
+                      Layout{5, "bomb", 3, 30, 0, 0, 7, "ui_bomb", "5"},
+                      Layout{6, "help", 2, 20, 0, 3, 0, "ui_survivor", "0 / 3"},
+                      Layout{6, "bomb", 2, 20, 0, 0, 7, "ui_bomb", "5"}),
+    [](const auto& info) { return info.param.mode + std::string("_level_") + std::to_string(info.param.level); });
+
+TEST_F(MansionScene, HoldsMoreMarkersThanAnyRunNeeds) {
+  // Level 4 in daylight keeps all 70 items; spawn points are enabled, never destroyed.
+  platform::Scene& s = run(4, "daylight");
+  std::size_t items = 0, survivor_points = 0, enemy_points = 0, route_points = 0, upstairs_routes = 0;
+  for (auto& o : s.objects()) {
+    const std::string& n = o->name();
+    items += n.rfind("item_", 0) == 0;
+    survivor_points += n.rfind("survivor_point_", 0) == 0;
+    enemy_points += n.rfind("enemy_point_", 0) == 0;
+    if (o->tag() == "RoutePoint") ++route_points, upstairs_routes += o->transform().position().y > 2.5f;
+  }
+  EXPECT_EQ(items, 70u);
+  EXPECT_GE(survivor_points, 5u);
+  EXPECT_GE(enemy_points, 3u);
+  EXPECT_GT(upstairs_routes, 5u);
+  EXPECT_GT(route_points - upstairs_routes, 5u);
+}
+
+}  // namespace mansion_test
