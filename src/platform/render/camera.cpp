@@ -42,12 +42,11 @@ Vec3 Camera::world_to_screen_point(Vec3 world, Vec2 screen_size) const {
   return {(ndc + 1.0f) * 0.5f * screen_size, eye.z};
 }
 
-Camera* Camera::main(const Scene& scene) {
+Camera* Camera::main(Scene& scene) {
   Camera* any = nullptr;
-  for (const auto& o : scene.objects()) {
-    Camera* c = o->get<Camera>();
-    if (!c || !c->active_and_enabled()) continue;
-    if (o->tag() == "MainCamera") return c;
+  for (Camera* c : scene.all_of<Camera>()) {
+    if (!c->active_and_enabled()) continue;
+    if (c->object().tag() == "MainCamera") return c;
     if (!any) any = c;
   }
   return any;

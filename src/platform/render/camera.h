@@ -55,7 +55,7 @@ class Camera : public Component {
   /// Where a world point lands on the screen (pixels, origin bottom left); z is the depth.
   Vec3 world_to_screen_point(Vec3 world, Vec2 screen_size) const;
   /// The scene's main camera: the first active one on an object tagged "MainCamera", else any.
-  static Camera* main(const class Scene& scene);
+  static Camera* main(class Scene& scene);
 
  private:
   float fov_ = 60;

@@ -79,8 +79,9 @@ unsigned GpuResources::texture(const TextureData* data) {
   auto it = textures_.find(data);
   if (it != textures_.end()) return it->second;
   // Hard texels up close like the rest of the picture; mipmaps keep far floors from shimmering.
+  // One mip level a pixel: blending two costs the software driver a second fetch for no visible gain.
   const unsigned id =
-      make_texture(data->width, data->height, data->rgba.data(), GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST, GL_REPEAT);
+      make_texture(data->width, data->height, data->rgba.data(), GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST, GL_REPEAT);
   glGenerateMipmap(GL_TEXTURE_2D);
   return textures_.emplace(data, id).first->second;
 }

@@ -16,22 +16,20 @@ constexpr float kNightFogDensity = 0.09f;
 constexpr float kDaylightFill = 0.35f;
 }  // namespace
 
-std::vector<LightInfo> gather_lights(const Scene& scene) {
+std::vector<LightInfo> gather_lights(Scene& scene) {
   std::vector<LightInfo> out;
-  for (const auto& o : scene.objects()) {
-    for (Light* l : o->get_all<Light>()) {
-      if (!l->active_and_enabled() || l->intensity <= 0) continue;
-      LightInfo info;
-      info.type = l->type;
-      info.position = o->transform().position();
-      info.direction = glm::normalize(o->transform().forward());
-      info.color = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
-      info.range = std::max(l->range, 1e-3f);
-      const float half = glm::radians(std::clamp(l->spot_angle, 1.0f, 179.0f) * 0.5f);
-      info.cos_outer = std::cos(half);
-      info.cos_inner = std::cos(half * 0.75f);
-      out.push_back(info);
-    }
+  for (Light* l : scene.all_of<Light>()) {
+    if (!l->active_and_enabled() || l->intensity <= 0) continue;
+    LightInfo info;
+    info.type = l->type;
+    info.position = l->transform().position();
+    info.direction = glm::normalize(l->transform().forward());
+    info.color = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+    info.range = std::max(l->range, 1e-3f);
+    const float half = glm::radians(std::clamp(l->spot_angle, 1.0f, 179.0f) * 0.5f);
+    info.cos_outer = std::cos(half);
+    info.cos_inner = std::cos(half * 0.75f);
+    out.push_back(info);
   }
   return out;
 }

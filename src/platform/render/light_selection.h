@@ -30,7 +30,7 @@ struct Atmosphere {
 };
 
 /// Every enabled light on an active object.
-std::vector<LightInfo> gather_lights(const Scene& scene);
+std::vector<LightInfo> gather_lights(Scene& scene);
 /// Ambient and fog for these lights.
 Atmosphere atmosphere_for(const std::vector<LightInfo>& lights);
 /// Up to kMaxLightsPerDraw lights that reach a sphere: directional first, then nearest; returns how many.

@@ -45,20 +45,33 @@ struct Frustum {
 
 bool in_mask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
 
+/// The lit shader's uniforms set on every draw, looked up once.
+struct PerDrawUniforms {
+  int model, normal_matrix, object_scale, uv_scale, world_tiling, color, emission;
+  explicit PerDrawUniforms(GlProgram& p)
+      : model(p.uniform("u_model")),
+        normal_matrix(p.uniform("u_normal_matrix")),
+        object_scale(p.uniform("u_object_scale")),
+        uv_scale(p.uniform("u_uv_scale")),
+        world_tiling(p.uniform("u_world_tiling")),
+        color(p.uniform("u_color")),
+        emission(p.uniform("u_emission")) {}
+};
+
 }  // namespace
 
 struct Renderer::Impl : Draw2D {
   GpuResources gpu;
   GlProgram lit{lit_shader()};
-  GlProgram blit{blit_shader()};
   GlProgram ui{ui_shader()};
-  unsigned empty_vao = 0, quad_vao = 0, quad_vbo = 0;
+  PerDrawUniforms per_draw{lit};
+  int ui_color = ui.uniform("u_color");
+  unsigned quad_vao = 0, quad_vbo = 0;
   // The frame is drawn here and then copied to the window, so that a screenshot can read it later.
   unsigned screen_fbo = 0, screen_color = 0, screen_depth = 0;
   int width = 0, height = 0;
 
   Impl() {
-    glGenVertexArrays(1, &empty_vao);
     glGenVertexArrays(1, &quad_vao);
     glGenBuffers(1, &quad_vbo);
     glBindVertexArray(quad_vao);
@@ -72,7 +85,6 @@ struct Renderer::Impl : Draw2D {
   }
   ~Impl() override {
     release_screen();
-    glDeleteVertexArrays(1, &empty_vao);
     glDeleteVertexArrays(1, &quad_vao);
     glDeleteBuffers(1, &quad_vbo);
   }
@@ -116,17 +128,21 @@ struct Renderer::Impl : Draw2D {
     return {width, height};
   }
 
-  void draw_camera(const Scene& scene, const Camera& cam, const std::vector<LightInfo>& lights,
+  void draw_camera(Scene& scene, const Camera& cam, const std::vector<LightInfo>& lights,
                    const Atmosphere& air) {
     const Vec2 size = bind_target(cam.target_texture());
-    const Color bg = cam.background();
-    glClearColor(bg.r, bg.g, bg.b, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A camera that only copies a picture over its whole target needs no clear (the low-resolution setup).
+    const bool only_copies = cam.culling_mask() == 0 && !cam.blits_after().empty();
+    if (!only_copies) {
+      const Color bg = cam.background();
+      glClearColor(bg.r, bg.g, bg.b, bg.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (cam.culling_mask() != 0) draw_objects(scene, cam, size, lights, air);
     draw_blits(cam);
   }
 
-  void draw_objects(const Scene& scene, const Camera& cam, Vec2 size, const std::vector<LightInfo>& lights,
+  void draw_objects(Scene& scene, const Camera& cam, Vec2 size, const std::vector<LightInfo>& lights,
                     const Atmosphere& air) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -145,25 +161,24 @@ struct Renderer::Impl : Draw2D {
 
     std::array<int, kMaxLightsPerDraw> chosen{}, bound{};
     int bound_count = -1;
-    for (const auto& o : scene.objects()) {
-      if (!in_mask(cam.culling_mask(), o->layer())) continue;
-      for (MeshRenderer* mr : o->get_all<MeshRenderer>()) {
-        if (!mr->active_and_enabled()) continue;
-        const MeshData* mesh = find_mesh(mr->mesh);
-        if (!mesh) continue;
-        const Mat4 model = o->transform().world_matrix();
-        const Vec3 scale = o->transform().lossy_scale();
-        const Vec3 centre = Vec3(model * Vec4(mesh->bounds_center, 1));
-        const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        if (!frustum.sees(centre, radius)) continue;
-        const int count = select_lights(lights, centre, radius, chosen);
-        if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
-          bind_lights(lights, chosen, count);
-          bound = chosen;
-          bound_count = count;
-        }
-        draw_mesh(*mesh, *mr, model, scale, o->get<Animator>());
+    for (MeshRenderer* mr : scene.all_of<MeshRenderer>()) {
+      const Object& o = mr->object();
+      if (!in_mask(cam.culling_mask(), o.layer()) || !mr->active_and_enabled()) continue;
+      const MeshData* mesh = find_mesh(mr->mesh);
+      if (!mesh) continue;
+      const Mat4 model = o.transform().world_matrix();
+      const Vec3 scale = o.transform().lossy_scale();
+      const Vec3 centre = Vec3(model * Vec4(mesh->bounds_center, 1));
+      const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+      if (!frustum.sees(centre, radius)) continue;
+      const int count = select_lights(lights, centre, radius, chosen);
+      if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
+        bind_lights(lights, chosen, count);
+        bound = chosen;
+        bound_count = count;
       }
+      // Only figures have parts to pose.
+      draw_mesh(*mesh, *mr, model, scale, mesh->parts.size() > 1 ? o.get<Animator>() : nullptr);
     }
   }
 
@@ -189,11 +204,11 @@ struct Renderer::Impl : Draw2D {
   void draw_mesh(const MeshData& mesh, const MeshRenderer& mr, const Mat4& model, Vec3 scale, const Animator* anim) {
     glBindVertexArray(gpu.mesh(mesh).vao);
     glBindTexture(GL_TEXTURE_2D, gpu.texture(mr.texture.empty() ? nullptr : find_texture(mr.texture)));
-    glUniform3fv(lit.uniform("u_object_scale"), 1, &scale.x);
-    glUniform2fv(lit.uniform("u_uv_scale"), 1, &mr.uv_scale.x);
-    glUniform1f(lit.uniform("u_world_tiling"), mesh.world_tiling ? 1.0f : 0.0f);
-    glUniform4f(lit.uniform("u_color"), mr.color.r, mr.color.g, mr.color.b, mr.color.a);
-    glUniform3f(lit.uniform("u_emission"), mr.emission.r, mr.emission.g, mr.emission.b);
+    glUniform3fv(per_draw.object_scale, 1, &scale.x);
+    glUniform2fv(per_draw.uv_scale, 1, &mr.uv_scale.x);
+    glUniform1f(per_draw.world_tiling, mesh.world_tiling ? 1.0f : 0.0f);
+    glUniform4f(per_draw.color, mr.color.r, mr.color.g, mr.color.b, mr.color.a);
+    glUniform3f(per_draw.emission, mr.emission.r, mr.emission.g, mr.emission.b);
     const bool posed = anim && anim->controller == "figure";
     if (!posed) {
       set_model(model);
@@ -212,23 +227,18 @@ struct Renderer::Impl : Draw2D {
 
   void set_model(const Mat4& model) {
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(lit.uniform("u_model"), 1, GL_FALSE, &model[0][0]);
-    glUniformMatrix3fv(lit.uniform("u_normal_matrix"), 1, GL_FALSE, &normal[0][0]);
+    glUniformMatrix4fv(per_draw.model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(per_draw.normal_matrix, 1, GL_FALSE, &normal[0][0]);
   }
 
   void draw_blits(const Camera& cam) {
-    if (cam.blits_after().empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    blit.use();
-    glUniform1i(blit.uniform("u_texture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(empty_vao);
+    // A framebuffer blit, not a textured pass: a same-size copy costs the software driver a memcpy.
     for (const auto& source : cam.blits_after()) {
       gpu.prepare_target(source);
-      bind_target(cam.target_texture());  // preparing may have bound another framebuffer
-      glBindTexture(GL_TEXTURE_2D, source->gl_color);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
+      const Vec2 size = bind_target(cam.target_texture());
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, source->gl_framebuffer);
+      glBlitFramebuffer(0, 0, source->width(), source->height(), 0, 0, GLint(size.x), GLint(size.y),
+                        GL_COLOR_BUFFER_BIT, source->filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
     }
   }
 
@@ -252,7 +262,7 @@ struct Renderer::Impl : Draw2D {
                          q.min.x, q.max.y, q.uv_min.x, q.uv_max.y, q.max.x, q.max.y, q.uv_max.x, q.uv_max.y};
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof v, v);
     glBindTexture(GL_TEXTURE_2D, q.image ? gpu.image(*q.image) : gpu.texture(nullptr));
-    glUniform4f(ui.uniform("u_color"), q.color.r, q.color.g, q.color.b, q.color.a);
+    glUniform4f(ui_color, q.color.r, q.color.g, q.color.b, q.color.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
 
@@ -267,11 +277,10 @@ struct Renderer::Impl : Draw2D {
 Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-std::vector<Camera*> Renderer::cameras_in_order(const Scene& scene) {
+std::vector<Camera*> Renderer::cameras_in_order(Scene& scene) {
   std::vector<Camera*> cams;
-  for (const auto& o : scene.objects())
-    for (Camera* c : o->get_all<Camera>())
-      if (c->active_and_enabled()) cams.push_back(c);
+  for (Camera* c : scene.all_of<Camera>())
+    if (c->active_and_enabled()) cams.push_back(c);
   // Pictures drawn into textures must exist before the cameras that copy them to the screen.
   std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
     const bool ta = a->target_texture() != nullptr, tb = b->target_texture() != nullptr;
@@ -287,12 +296,16 @@ void Renderer::render(Scene& scene, UiSystem& ui) {
   r.fit_screen(std::max(1, window_.width()), std::max(1, window_.height()));
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
-  r.bind_target(nullptr);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const std::vector<Camera*> cameras = cameras_in_order(scene);
+  // Each camera clears its own target; the screen needs a clear only when no camera draws on it.
+  if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target_texture(); })) {
+    r.bind_target(nullptr);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   const std::vector<LightInfo> lights = gather_lights(scene);
   const Atmosphere air = atmosphere_for(lights);
-  for (Camera* cam : cameras_in_order(scene)) r.draw_camera(scene, *cam, lights, air);
+  for (Camera* cam : cameras) r.draw_camera(scene, *cam, lights, air);
   r.begin_ui();
   ui.draw(scene, r, {r.width, r.height});
   r.present();

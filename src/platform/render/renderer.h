@@ -20,7 +20,7 @@ class Renderer {
   /// Writes the last frame drawn as a PNG; false when it cannot.
   bool save_screenshot(const std::string& path);
   /// The active cameras in drawing order: those into textures first, then by depth.
-  static std::vector<Camera*> cameras_in_order(const Scene& scene);
+  static std::vector<Camera*> cameras_in_order(Scene& scene);
 
  private:
   struct Impl;

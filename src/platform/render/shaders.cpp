@@ -80,23 +80,6 @@ void main() {
 }
 )";
 
-const char* kBlitVertex = R"(
-out vec2 v_uv;
-void main() {
-  // One triangle that covers the screen; no vertex buffer needed.
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_uv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* kBlitFragment = R"(
-in vec2 v_uv;
-uniform sampler2D u_texture;
-layout(location = 0) out vec4 frag_color;
-void main() { frag_color = texture(u_texture, v_uv); }
-)";
-
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -122,16 +105,12 @@ const ShaderSource& lit_shader() {
   static const ShaderSource s{"lit", kLitVertex, kLitFragment};
   return s;
 }
-const ShaderSource& blit_shader() {
-  static const ShaderSource s{"blit", kBlitVertex, kBlitFragment};
-  return s;
-}
 const ShaderSource& ui_shader() {
   static const ShaderSource s{"ui", kUiVertex, kUiFragment};
   return s;
 }
 
-std::vector<const ShaderSource*> all_shaders() { return {&lit_shader(), &blit_shader(), &ui_shader()}; }
+std::vector<const ShaderSource*> all_shaders() { return {&lit_shader(), &ui_shader()}; }
 
 std::string with_version(const char* body, GlslTarget target) {
   const char* header = target == GlslTarget::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"

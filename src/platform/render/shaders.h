@@ -21,8 +21,6 @@ inline constexpr int kMaxLightsPerDraw = 4;
 
 /// The lit surface shader: textures, vertex colours, per-pixel lights, fog.
 const ShaderSource& lit_shader();
-/// A full-screen copy of one texture.
-const ShaderSource& blit_shader();
 /// Tinted, textured rectangles in screen pixels for the UI.
 const ShaderSource& ui_shader();
 /// All of them, for the shader check.

@@ -99,12 +99,10 @@ float CanvasLayout::scale_for(Vec2 reference, Vec2 screen) {
   return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
-std::vector<UiNode> CanvasLayout::build(const Scene& scene, Vec2 screen_size) {
+std::vector<UiNode> CanvasLayout::build(Scene& scene, Vec2 screen_size) {
   std::vector<Canvas*> canvases;
-  for (auto& o : scene.objects()) {
-    auto* c = o->get<Canvas>();
-    if (c && c->active_and_enabled() && !has_canvas_above(*o)) canvases.push_back(c);
-  }
+  for (Canvas* c : scene.all_of<Canvas>())
+    if (c->active_and_enabled() && !has_canvas_above(c->object())) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
   std::vector<UiNode> out;

@@ -41,7 +41,7 @@ struct UiNode {
 class CanvasLayout {
  public:
   /// Canvases by sort order, then creation order; each tree parents first, depth first.
-  static std::vector<UiNode> build(const Scene& scene, Vec2 screen_size);
+  static std::vector<UiNode> build(Scene& scene, Vec2 screen_size);
   /// Screen pixels per reference unit: the largest that fits the reference size on the screen.
   static float scale_for(Vec2 reference_size, Vec2 screen_size);
   /// The rows of an open drop-down list: below the control, or above when they do not fit below.
