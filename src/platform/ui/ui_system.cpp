@@ -13,7 +13,10 @@ namespace platform {
 
 namespace {
 // Taps pass through trigger zones (layer 9) and hit pick-ups (layer 10) and everything else.
-constexpr int kTapMask = ~(1 << 9);
+// Taps pass trigger zones (layer 9) and whatever sits on layer 2, the layer
+// that ignores taps: the player's own body, which the camera rides inside
+// and which its look tilts.
+constexpr int kTapMask = ~((1 << 9) | (1 << 2));
 constexpr float kTapReach = 100;
 }  // namespace
 
