@@ -25,8 +25,8 @@ const Vec3 kBlood{0.4f, 0.03f, 0.02f};
 }  // namespace
 
 MeshData zombie() {
-  const Vec3 skin{0.42f, 0.5f, 0.34f}, rot{0.25f, 0.2f, 0.12f}, shirt{0.33f, 0.28f, 0.2f}, pants{0.18f, 0.2f, 0.22f};
-  const Vec3 hip{0, 0.86f, 0}, hunch{30, 0, 0};
+  const Vec3 skin{0.44f, 0.5f, 0.41f}, rot{0.25f, 0.2f, 0.12f}, shirt{0.33f, 0.28f, 0.2f}, pants{0.18f, 0.2f, 0.22f};
+  const Vec3 hip{0, 0.86f, 0}, hunch{40, 0, 0};
   MeshBuilder b;
   b.part(BodyPart::Torso, hip)
       .box(at(hip, hunch, {0, 0.3f, 0}, {0.42f, 0.58f, 0.24f}), shirt)
@@ -43,8 +43,8 @@ MeshData zombie() {
       .box(at(neck, head_pose, {0, 0.17f, 0.02f}, {0.24f, 0.27f, 0.25f}), skin)
       .box(at(neck, head_pose, {-0.05f, 0.2f, 0.145f}, {0.07f, 0.06f, 0.01f}), kBlack)  // sunken eyes
       .box(at(neck, head_pose, {0.06f, 0.2f, 0.145f}, {0.06f, 0.05f, 0.01f}), kBlack)
-      .box(at(neck, head_pose, {-0.05f, 0.2f, 0.151f}, {0.025f, 0.025f, 0.005f}), {0.9f, 0.85f, 0.3f})
-      .box(at(neck, head_pose, {0.06f, 0.2f, 0.151f}, {0.02f, 0.02f, 0.005f}), {0.9f, 0.85f, 0.3f})
+      .box(at(neck, head_pose, {-0.05f, 0.2f, 0.151f}, {0.025f, 0.025f, 0.005f}), {0.7f, 0.72f, 0.6f})  // milky
+      .box(at(neck, head_pose, {0.06f, 0.2f, 0.151f}, {0.02f, 0.02f, 0.005f}), {0.7f, 0.72f, 0.6f})
       .box(at(neck, head_pose, {0, 0.08f, 0.145f}, {0.14f, 0.07f, 0.01f}), {0.15f, 0.02f, 0.02f})  // gaping mouth
       .box(at(neck, head_pose, {0.07f, 0.3f, 0.05f}, {0.12f, 0.05f, 0.18f}), rot);
   for (int side : {-1, 1}) {
@@ -131,9 +131,15 @@ MeshData lumika() {
       .box({0, 1.18f, -0.13f}, {0.3f, 0.6f, 0.06f}, hair)  // long hair down the back
       .box({-0.14f, 1.26f, 0}, {0.03f, 0.42f, 0.22f}, hair)
       .box({0.14f, 1.26f, 0}, {0.03f, 0.42f, 0.22f}, hair)
-      .box({-0.055f, 1.37f, 0.131f}, {0.05f, 0.04f, 0.01f}, {0.75f, 0.02f, 0.02f})  // red eyes
-      .box({0.055f, 1.37f, 0.131f}, {0.05f, 0.04f, 0.01f}, {0.75f, 0.02f, 0.02f})
-      .box({0, 1.29f, 0.131f}, {0.05f, 0.015f, 0.01f}, {0.45f, 0.1f, 0.12f});
+      .box({-0.14f, 1.1f, 0.07f}, {0.05f, 0.5f, 0.07f}, hair)  // locks falling in front of the shoulders
+      .box({0.14f, 1.1f, 0.07f}, {0.05f, 0.5f, 0.07f}, hair)
+      .box({-0.055f, 1.365f, 0.131f}, {0.055f, 0.06f, 0.01f}, {0.08f, 0.04f, 0.06f})  // big dark eyes
+      .box({0.055f, 1.365f, 0.131f}, {0.055f, 0.06f, 0.01f}, {0.08f, 0.04f, 0.06f})
+      .box({-0.066f, 1.38f, 0.137f}, {0.018f, 0.018f, 0.005f}, white)  // a glint in each
+      .box({0.044f, 1.38f, 0.137f}, {0.018f, 0.018f, 0.005f}, white)
+      .box({-0.085f, 1.315f, 0.131f}, {0.04f, 0.02f, 0.01f}, {0.95f, 0.55f, 0.6f})  // blush
+      .box({0.085f, 1.315f, 0.131f}, {0.04f, 0.02f, 0.01f}, {0.95f, 0.55f, 0.6f})
+      .box({0, 1.29f, 0.131f}, {0.04f, 0.015f, 0.01f}, {0.7f, 0.25f, 0.3f});
   for (int side : {-1, 1}) {
     const Vec3 shoulder{0.19f * side, 1.12f, 0};
     const Vec3 hang{0, 0, 8.0f * side};

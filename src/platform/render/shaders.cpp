@@ -71,9 +71,14 @@ void main() {
       if (u_light_position[i].w > 1.5)
         strength *= smoothstep(u_light_cone[i].y, u_light_cone[i].z, dot(-to_light, u_light_direction[i]));
     }
-    light += u_light_color[i] * (max(dot(n, to_light), 0.0) * strength);
+    // Lamps and torches redden as they fade: warm toward the edge of the pool, white at its heart.
+    vec3 warmth = mix(vec3(1.0, 0.55, 0.3), vec3(1.0), clamp(strength * 1.5, 0.0, 1.0));
+    light += u_light_color[i] * warmth * (max(dot(n, to_light), 0.0) * strength);
   }
   vec3 rgb = albedo.rgb * light + u_emission;
+  // A soft shoulder above 0.6 keeps close, brightly lit faces from clipping to flat colour; darks are untouched.
+  vec3 over = max(rgb - 0.6, 0.0);
+  rgb = min(rgb, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
   float fog_depth = u_fog_density * length(v_world - u_camera_position);
   rgb = mix(u_fog_color, rgb, exp(-fog_depth * fog_depth));
   frag_color = vec4(rgb, albedo.a);
