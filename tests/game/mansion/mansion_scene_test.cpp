@@ -102,3 +102,26 @@ TEST_F(MansionScene, HoldsMoreMarkersThanAnyRunNeeds) {
 }
 
 }  // namespace mansion_test
+
+namespace mansion_test {
+
+// The camera and the skill button each gather the enemies when they start; one
+// index names one enemy in both, so a use must show each enemy's own eye in turn.
+TEST_F(MansionScene, AVisionjackUseRidesOnEachEnemyInTheOrderBothListsShare) {
+  run(3, "collect");
+  const auto enemies = engine_->scene().find_all_with_tag("Enemy");
+  ASSERT_EQ(enemies.size(), 2u);
+  platform::Object* camera = engine_->scene().find("Main Camera");
+  platform::Object* button = engine_->scene().find("bt_skill");
+  ASSERT_TRUE(camera && button);
+  button->get<platform::Button>()->click();
+  for (std::size_t k = 0; k < enemies.size(); ++k) {
+    for (int i = 0; i < 30; ++i) engine_->step(1.0f / 30);  // one second into enemy k's turn
+    const platform::Vec3 eye = enemies[k]->transform().position() + platform::Vec3(0, 1.8f, 0);
+    const platform::Vec3 at = camera->transform().position();
+    EXPECT_NEAR(glm::distance(at, eye), 0, 1e-3f) << "enemy " << k;
+    for (int i = 0; i < 30; ++i) engine_->step(1.0f / 30);
+  }
+}
+
+}  // namespace mansion_test
