@@ -38,8 +38,12 @@ class DoorHandle : public platform::Behaviour {
     platform::Object* o = object().parent() ? object().parent()->find_child("door") : nullptr;
     return o && !o->destroyed() ? o->get<DoorOpenInfo>() : nullptr;
   }
-  // The door kept at start, while the group still holds it: a broken door's zones do nothing.
-  DoorOpenInfo* door() const { return parent_door_info && leaf() == parent_door_info ? parent_door_info : nullptr; }
+  // The door kept at start, while the group still holds it: a broken door's zones
+  // forget it (rather than keep its freed address) and do nothing from then on.
+  DoorOpenInfo* door() {
+    if (!leaf()) parent_door_info = nullptr;
+    return parent_door_info;
+  }
 
   DoorOpenInfo* parent_door_info = nullptr;
 };
