@@ -66,14 +66,14 @@ MeshData zombie() {
 }
 
 MeshData knight() {
-  const Vec3 steel{0.58f, 0.6f, 0.64f}, dark{0.25f, 0.25f, 0.28f}, cloth{0.45f, 0.06f, 0.07f}, gilt{0.75f, 0.6f, 0.2f};
+  const Vec3 steel{0.56f, 0.62f, 0.74f}, dark{0.22f, 0.24f, 0.3f}, cloth{0.45f, 0.06f, 0.07f}, gilt{0.75f, 0.6f, 0.2f};
   const Vec3 hip{0, 0.92f, 0};
   MeshBuilder b;
   b.part(BodyPart::Torso, hip)
       .box({0, 1.24f, 0}, {0.46f, 0.62f, 0.28f}, steel)
       .box({0, 1.1f, 0.145f}, {0.3f, 0.6f, 0.01f}, cloth)  // tabard
       .box({0, 1.2f, 0.152f}, {0.06f, 0.3f, 0.01f}, gilt)
-      .box({0, 1.14f, 0.152f}, {0.2f, 0.06f, 0.01f}, gilt)
+      .box({0, 1.27f, 0.152f}, {0.2f, 0.06f, 0.01f}, gilt)
       .box({0, 0.96f, 0}, {0.44f, 0.12f, 0.27f}, dark)  // belt
       .box({0, 0.84f, 0.03f}, {0.4f, 0.2f, 0.26f}, cloth);
   const Vec3 neck{0, 1.55f, 0};
@@ -157,13 +157,13 @@ MeshData lumika() {
 
 MeshData survivor() {
   const Vec3 skin{0.82f, 0.64f, 0.5f}, shirt{0.24f, 0.33f, 0.5f}, jeans{0.18f, 0.22f, 0.36f}, hair{0.22f, 0.13f, 0.07f};
-  const Vec3 hip{0, 0.45f, -0.1f}, lean{18, 0, 0};
+  const Vec3 hip{0, 0.45f, -0.1f}, lean{30, 0, 0};
   MeshBuilder b;
   b.part(BodyPart::Torso, hip)
       .box(at(hip, lean, {0, 0.28f, 0}, {0.42f, 0.56f, 0.24f}), shirt)
       .box(at(hip, lean, {0, 0.02f, 0}, {0.38f, 0.12f, 0.24f}), jeans);
   const Vec3 neck = turned(hip, lean, {0, 0.58f, 0});
-  const Vec3 bowed{35, 0, 0};  // head down, hiding
+  const Vec3 bowed{50, 0, 0};  // head down on the knees, hiding
   b.part(BodyPart::Head, neck)
       .box(at(neck, bowed, {0, 0.14f, 0.02f}, {0.23f, 0.26f, 0.24f}), skin)
       .box(at(neck, bowed, {0, 0.26f, -0.01f}, {0.25f, 0.06f, 0.26f}), hair)

@@ -108,6 +108,27 @@ TEST_F(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
   EXPECT_GT(day, 60);
 }
 
+TEST_F(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
+  open(R"([
+    {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
+    {"name": "cam", "position": [0, 8, 0], "rotation": [90, 0, 0], "components": [{"type": "Camera"}]}])");
+  platform::Scene& scene = engine->scene();
+  engine->step(1.0f / 30);
+  const double unlit = shot("unlit.png").mean();
+  platform::Object& lamp = scene.create("lamp");
+  lamp.transform().set_position({0, 3, 0});
+  lamp.add<platform::Light>().intensity = 3;
+  engine->step(1.0f / 30);
+  const double lit = shot("lit.png").mean();
+  scene.destroy(*scene.find("floor"));
+  engine->step(1.0f / 30);
+  engine->step(1.0f / 30);
+  const double gone = shot("gone.png").mean();
+  EXPECT_LT(unlit, 8) << "out of 255";
+  EXPECT_GT(lit, unlit + 20);
+  EXPECT_LT(gone, 1);
+}
+
 TEST_F(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
   open(R"([
     {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
