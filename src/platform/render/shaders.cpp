@@ -67,7 +67,7 @@ void main() {
       to_light = d / max(dist, 1e-4);
       float x = dist * u_light_cone[i].x;
       float fade = clamp(1.0 - x * x, 0.0, 1.0);
-      strength = fade * fade / (1.0 + 12.0 * x * x);
+      strength = fade * fade / (1.0 + 6.0 * x * x);
       if (u_light_position[i].w > 1.5)
         strength *= smoothstep(u_light_cone[i].y, u_light_cone[i].z, dot(-to_light, u_light_direction[i]));
     }
