@@ -1,0 +1,98 @@
+// Loading the mansion: the frames of the rules screen's background load, and the whole load at once.
+//
+// The background load must keep every frame short enough for the progress bar to move (target: no frame over
+// 50 ms); the whole load says how much work there is to spread.
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "game/register_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
+#include "platform/ui/widgets.h"
+#include "state/gm.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 30;
+
+platform::EngineConfig shipped_game() {
+  platform::EngineConfig config;
+  config.scenes_dir = std::string(NOCTARA_SOURCE_DIR) + "/scenes";
+  config.seeded = true;
+  return config;
+}
+
+/// The title's default choice, which the rules screen and the mansion read.
+void choose_default_run() {
+  game::GM::game_level = 2;
+  game::GM::game_mode = "collect";
+  game::GM::game_enemy = "zombie";
+}
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// From the click on the rules screen's start control until the mansion is current; each frame timed.
+/// Time is the whole load; counters: the longest frame of it, the number of frames, and the mansion's first
+/// frame after it takes over (its starts: spawners, counters, the camera).
+void BM_RuleScreenBackgroundLoadOfTheMansion(benchmark::State& state) {
+  platform::Registry registry;
+  game::register_all(registry);
+  double longest = 0, first_frame = 0, frames = 0;
+  for (auto _ : state) {
+    platform::Engine engine(shipped_game(), registry);
+    choose_default_run();
+    engine.open_scene("scene_rule");
+    engine.step(kFrame);  // the rules screen's starts
+    engine.scene().find("bt_start")->get<platform::Button>()->click();
+
+    const auto begin = Clock::now();
+    int n = 0;
+    while (engine.scene().name() != "scene_mansion") {
+      const auto t0 = Clock::now();
+      engine.step(kFrame);
+      longest = std::max(longest, milliseconds(Clock::now() - t0));
+      ++n;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    const auto t0 = Clock::now();
+    engine.step(kFrame);
+    first_frame = std::max(first_frame, milliseconds(Clock::now() - t0));
+    frames = n;
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = frames;
+  state.counters["first_mansion_frame_ms"] = first_frame;
+}
+BENCHMARK(BM_RuleScreenBackgroundLoadOfTheMansion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The same scene opened at once, as a start control would.
+void BM_OpenTheMansionAtOnce(benchmark::State& state) {
+  platform::Registry registry;
+  game::register_all(registry);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      platform::Engine engine(shipped_game(), registry);
+      choose_default_run();
+      // From the same screen as the background load, so that both start with the same clips and meshes made.
+      engine.open_scene("scene_rule");
+      engine.step(kFrame);
+      state.ResumeTiming();
+      engine.open_scene("scene_mansion");
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenTheMansionAtOnce)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
