@@ -58,20 +58,22 @@ TextRenderer::TextRenderer(std::string font_file) : file_(std::move(font_file)) 
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [size, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  if (font_) TTF_CloseFont(font_);
   if (ttf_ready_) TTF_Quit();
 }
 
 _TTF_Font* TextRenderer::font(int pixel_size) {
   if (!ttf_ready_) return nullptr;
-  auto it = fonts_.find(pixel_size);
-  if (it != fonts_.end()) return it->second;
-  // Face 0 of a collection is the Japanese face of the CJK collections Debian ships.
-  TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), pixel_size, 0);
-  if (!f && error_.empty()) error_ = "font '" + file_ + "' cannot be opened: " + TTF_GetError();
-  fonts_[pixel_size] = f;
-  return f;
+  // One open face, resized per text: opening a CJK font parses megabytes of
+  // tables, and a screen uses many sizes.
+  if (!font_ && !open_failed_) {
+    // Face 0 of a collection is the Japanese face of the CJK collections Debian ships.
+    font_ = TTF_OpenFontIndex(file_.c_str(), pixel_size, 0);
+    open_failed_ = !font_;
+    if (!font_ && error_.empty()) error_ = "font '" + file_ + "' cannot be opened: " + TTF_GetError();
+  }
+  if (!font_ || TTF_SetFontSize(font_, pixel_size) != 0) return nullptr;
+  return font_;
 }
 
 void TextRenderer::begin_frame() {

@@ -50,7 +50,8 @@ class TextRenderer {
   std::string file_;
   std::string error_;
   bool ttf_ready_ = false;
-  std::map<int, _TTF_Font*> fonts_;
+  _TTF_Font* font_ = nullptr;
+  bool open_failed_ = false;
   std::unordered_map<std::string, Entry> cache_;
   std::uint64_t frame_ = 0;
   int rasterised_ = 0;
