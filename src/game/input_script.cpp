@@ -134,7 +134,8 @@ void InputScript::apply(const InputEvent& e, platform::Engine& engine, platform:
         const platform::Vec3 p = cam->world_to_screen_point(target->transform().position(), input.screen_size());
         point = {p.x, p.y};
       }
-      const int id = kTapTouchId + static_cast<int>(releases_.size());
+      // Each tap is a new finger: a touch released this frame keeps its id until the next.
+      const int id = kTapTouchId + taps_made_++;
       input.touch_down(id, point);
       releases_.push_back(id);
       release_points_.push_back(point);

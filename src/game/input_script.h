@@ -42,6 +42,7 @@ class InputScript {
   std::size_t next_ = 0;
   std::vector<int> releases_;  // taps released in the frame after they went down
   std::vector<platform::Vec2> release_points_;
+  int taps_made_ = 0;
 };
 
 }  // namespace game

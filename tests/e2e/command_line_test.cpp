@@ -125,3 +125,25 @@ TEST(CommandLine, ASavedStateIsReadBackByTheNextProcess) {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+TEST(InputScripts, TapsInConsecutiveFramesAreEachTheirOwnTap) {
+  TempDir dir;
+  dir.write("scenes/taps.json", R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, 0], "rotation": [20, 0, 0], "components": [{"type": "Camera"}]},
+    {"name": "player", "tag": "Player", "components": [{"type": "CharacterController", "height": 1.8, "radius": 0.3, "center": [0, 0.9, 0]}]},
+    {"name": "ui_item", "components": [{"type": "Text"}, {"type": "UiItem"}]},
+    {"name": "game_controller", "components": [{"type": "GameController"}]},
+    {"template": "item", "name": "left", "position": [-0.4, 0, 1.5]},
+    {"template": "item", "name": "right", "position": [0.4, 0, 1.5]}]})");
+  std::filesystem::copy(std::string(NOCTARA_SOURCE_DIR) + "/scenes/templates", dir.file("scenes/templates"));
+  dir.write("taps.txt", "0.5 tap_object left\n0.534 tap_object right\n");
+  const Result r = run({"--headless", "--seconds", "1", "--data-dir", dir.file("data"), "--scenes-dir",
+                        dir.file("scenes"), "--scene", "taps", "--set", "game_mode=collect", "--set", "game_level=1",
+                        "--input", dir.file("taps.txt"), "--dump-state", "-"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["result_item"], 2);
+}
+
+}  // namespace e2e

@@ -430,16 +430,24 @@ Samples music_drone(Rng& rng) {
   Phase sub = at(low[0]), pads[] = {at(high[0]), at(high[1]), at(high[2])};
   Biquad dark = lowpass(200, 3);
   Biquad wind = bandpass(500, 0.8f);
+  unsigned tick = 0;
+  float ache = 0, shimmer = 0, gust = 0;
   Samples s = render(settle + period + 0.5f, [&](float local) {
     const float t = local - settle;
     float v = 0;
     for (int i = 0; i < 5; ++i) v += saws[i].saw(low[i]);
-    dark.tune(200 + 500 * (0.5f - 0.5f * std::cos(2 * kPi * t / period)), 2.5f);
+    // The sweep and the swells are slow: working them out every 32 samples
+    // (under a millisecond) is inaudible and keeps the game's start quick.
+    if (tick++ % 32 == 0) {
+      dark.tune(200 + 500 * (0.5f - 0.5f * std::cos(2 * kPi * t / period)), 2.5f);
+      ache = 0.5f - 0.5f * std::cos(2 * kPi * t / (period / 2));
+      shimmer = 0.5f + 0.5f * std::sin(2 * kPi * t / period);
+      gust = 0.5f + 0.5f * std::sin(2 * kPi * 3 * t / period);
+    }
     v = dark.process(v * 0.3f) + 0.3f * sub.sine(low[0]);
-    const float ache = 0.5f - 0.5f * std::cos(2 * kPi * t / (period / 2));
     v += 0.15f * ache * (pads[0].sine(high[0]) + pads[1].sine(high[1]));
-    v += 0.08f * (0.5f + 0.5f * std::sin(2 * kPi * t / period)) * pads[2].sine(high[2]);
-    v += 0.15f * (0.5f + 0.5f * std::sin(2 * kPi * 3 * t / period)) * wind.process(rng.white());
+    v += 0.08f * shimmer * pads[2].sine(high[2]);
+    v += 0.15f * gust * wind.process(rng.white());
     return v;
   });
   reverb(s, 2.5f, 0.35f);

@@ -198,9 +198,11 @@ void CollisionSpace::push_pose(CollisionBody& b) {
     b.scale = scale;
     b.build_shape(scaled_size(c, scale));
   }
-  const Vec3 centre = Vec3(t.world_matrix() * Vec4(c.center(), 1));
-  // A character stays upright whichever way its object leans.
-  const Quat q = dynamic_cast<const CharacterController*>(&c) ? Quat(1, 0, 0, 0) : t.rotation();
+  // A character stays upright whichever way its object leans, its centre too:
+  // the player's look tilts the body, and the capsule must stay over the feet.
+  const bool upright = dynamic_cast<const CharacterController*>(&c) != nullptr;
+  const Vec3 centre = upright ? t.position() + c.center() * scale : Vec3(t.world_matrix() * Vec4(c.center(), 1));
+  const Quat q = upright ? Quat(1, 0, 0, 0) : t.rotation();
   b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
   if (!b.in_world()) return;
   world.updateSingleAabb(&b.object);

@@ -33,6 +33,14 @@ TEST_F(Character, StandsOnTheFloorAndKnowsItIsGrounded) {
   EXPECT_TRUE(cc.is_grounded()) << "ground right below still counts";
 }
 
+TEST_F(Character, LookingDownLeavesTheCapsuleOverTheFeet) {
+  auto& cc = character("player", {0, 0, -5});
+  walk(cc, {0, 0, 0}, 3);
+  cc.transform().set_euler_angles({60, 180, 0});  // facing the south wall, looking down at the floor
+  walk(cc, {0, 0, -4}, 60);                       // up against the wall at z -10
+  EXPECT_NEAR(feet(cc).z, -TestBuilding::kHalfExtent + 0.4f, 0.05f) << "the capsule leaned ahead of the feet";
+}
+
 TEST_F(Character, SlidesAlongAWallItWalksInto) {
   auto& cc = character("player", {8, 0, -8});
   walk(cc, {3, 0, 3}, 30);  // diagonally into the east wall for a second
