@@ -32,7 +32,7 @@ constexpr double kTapAhead = 1.36;         // tap an item this far ahead: close 
 
 // The front end's clicks, and when the mansion is current after them at --dt 0.1 (checked below).
 constexpr const char* kToTheMansion = "0.5 click bt_play\n1.0 click bt_ok\n1.5 click bt_start\n";
-constexpr double kMansionOpens = 1.8;
+constexpr double kMansionOpens = 2.8;  // the load first makes the sounds the mansion names, one a frame
 constexpr double kWalkStarts = kMansionOpens + 1.0;
 
 /// The shipped game folder (scenes, templates, settings) with the fixture hall as scene_mansion.
@@ -110,8 +110,8 @@ TEST_F(GameFlow, AWonRunGoesThroughEveryScreenAndLeavesItsCoinsAndBestTimeInTheS
                              std::to_string(exit_tap - 0.3) + " axis Vertical 0\n" +
                              // The exit door fills the right half of the view by now.
                              std::to_string(exit_tap) + " tap 800 320\n" +
-                             "13.5 click bt_result\n"
-                             "15.0 click bt_back_to_title\n";
+                             "14.5 click bt_result\n"
+                             "16.0 click bt_back_to_title\n";
 
   // The same script replayed and cut short shows each screen on the way; the replay is exact at a fixed step.
   struct Stop {
@@ -120,7 +120,7 @@ TEST_F(GameFlow, AWonRunGoesThroughEveryScreenAndLeavesItsCoinsAndBestTimeInTheS
   };
   const Stop stops[] = {{0.7, "scene_opening"}, {1.2, "scene_rule"},    {1.6, "scene_rule"},
                         {kMansionOpens + 0.1, "scene_mansion"},         {exit_tap - 0.1, "scene_mansion"},
-                        {13.4, "scene_escape"}, {14.5, "scene_gameclear"}};
+                        {14.4, "scene_escape"}, {15.5, "scene_gameclear"}};
   for (const Stop& stop : stops) {
     SCOPED_TRACE(testing::Message() << "at " << stop.seconds << " s");
     const Result r = play(script, stop.seconds, dir.file("cut-short-" + std::to_string(stop.seconds)));
@@ -179,15 +179,15 @@ TEST_F(GameFlow, ACaptureEndsOnTheGameOverScreenWithTheConsolationPaidAndNoBestT
   // Ten items, then back out of the start area: the hall's zombie wakes behind the player and meets them.
   const std::string script = std::string(kToTheMansion) + walk_and_collect(5) +
                              std::to_string(last_tap(5) + 0.3) + " axis Vertical -1\n" +
-                             "12.0 click bt_back_to_title\n";
+                             "13.0 click bt_back_to_title\n";
   const std::vector<std::string> coins = {"--set", "have_coin=55"};
 
-  Result r = play(script, 6.0, dir.file("cut-short-mansion"), coins);
+  Result r = play(script, 7.0, dir.file("cut-short-mansion"), coins);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(r.state()["scene"], "scene_mansion");
   EXPECT_EQ(text_of(r.state(), "ui_item"), "10 / 20");
 
-  r = play(script, 11.0, dir.file("cut-short-gameover"), coins);
+  r = play(script, 12.0, dir.file("cut-short-gameover"), coins);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto s = r.state();
   ASSERT_EQ(s["scene"], "scene_gameover");
@@ -199,7 +199,7 @@ TEST_F(GameFlow, ACaptureEndsOnTheGameOverScreenWithTheConsolationPaidAndNoBestT
   EXPECT_TRUE(active(s, "img_knight").is_null());
 
   const std::string data = dir.file("data");
-  r = play(script, 16.0, data, coins);
+  r = play(script, 17.0, data, coins);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.state()["scene"], "scene_title");
   const auto saved = stored(data);

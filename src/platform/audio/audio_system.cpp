@@ -97,6 +97,8 @@ AudioSystem::~AudioSystem() {
 
 SoundOutput* AudioSystem::output() { return impl_->output.get(); }
 
+bool AudioSystem::has_made(const std::string& name) const { return impl_->clips.contains(name); }
+
 AudioClipRef AudioSystem::clip(const std::string& name) {
   auto it = impl_->clips.find(name);
   if (it != impl_->clips.end()) return it->second;

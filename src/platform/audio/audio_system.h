@@ -38,6 +38,8 @@ class AudioSystem {
   /// Advances playback by the frame's real time and places the sounds around the scene's main camera.
   void update(Scene& scene, float scaled_dt, float unscaled_dt);
   AudioMixer& mixer() { return mixer_; }
+  /// Whether a clip of that name has been made already (clips are made on first use).
+  bool has_made(const std::string& name) const;
   /// A generated clip by name ("footsteps", "door_open"...); null when there is none.
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.

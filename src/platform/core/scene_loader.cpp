@@ -1,8 +1,12 @@
 #include "platform/core/scene_loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/audio_system.h"
+#include "platform/audio/generated_clips.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_codecs.h"
 #include "platform/core/object.h"
@@ -197,12 +201,50 @@ SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(en
   scene_ = std::make_unique<Scene>(engine, name);
   scene_->hold_awakes();
   ctx_ = std::make_unique<LoadContext>(engine, *scene_, path);
+  std::vector<std::string> seen_templates;
+  find_sounds(doc_, seen_templates);
+}
+
+// Sounds are made on first use, and a few of them take tens of milliseconds:
+// a background load makes those its scene will name one a frame, before it
+// builds anything, so that no frame of the load takes them all at once.
+void SceneBuilder::find_sounds(const nlohmann::json& j, std::vector<std::string>& seen_templates) {
+  if (j.is_object() || j.is_array()) {
+    for (const auto& item : j) find_sounds(item, seen_templates);
+    return;
+  }
+  if (!j.is_string()) return;
+  const std::string& s = j.get_ref<const std::string&>();
+  const auto& clips = generated_clip_names();
+  if (std::find(clips.begin(), clips.end(), s) != clips.end()) {
+    if (std::find(sounds_.begin(), sounds_.end(), s) == sounds_.end()) sounds_.push_back(s);
+    return;
+  }
+  // A text that names a template brings the sounds of that template.
+  if (s.empty() || s.size() > 64 || s.find_first_of("/\\.") != std::string::npos) return;
+  if (std::find(seen_templates.begin(), seen_templates.end(), s) != seen_templates.end()) return;
+  seen_templates.push_back(s);
+  if (!std::filesystem::exists(engine_.config().scenes_dir + "/templates/" + s + ".json")) return;
+  try {
+    find_sounds(engine_.templates().get(s).data, seen_templates);
+  } catch (const SceneError&) {
+    // A broken template fails the load where it is used, with its own message.
+  }
 }
 
 SceneBuilder::~SceneBuilder() = default;
 
 bool SceneBuilder::step(int max_objects) {
   switch (stage_) {
+    case Stage::Sounds:
+      while (next_sound_ < sounds_.size()) {
+        const std::string& name = sounds_[next_sound_++];
+        if (engine_.audio().has_made(name)) continue;
+        engine_.audio().clip(name);
+        return false;
+      }
+      stage_ = Stage::Objects;
+      [[fallthrough]];
     case Stage::Objects: {
       const auto& objects = doc_["objects"];
       for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
@@ -228,11 +270,13 @@ bool SceneBuilder::step(int max_objects) {
 }
 
 float SceneBuilder::progress() const {
-  // Each object counts one unit, and so does each of the three later stages.
-  const std::size_t total = doc_["objects"].size() + 3;
-  const std::size_t done = stage_ == Stage::Objects ? next_
-                           : stage_ == Stage::Ready ? total
-                                                    : doc_["objects"].size() + static_cast<std::size_t>(stage_) - 1;
+  // Each sound and each object counts one unit, and so does each of the three later stages.
+  const std::size_t objects = doc_["objects"].size(), sounds = sounds_.size();
+  const std::size_t total = sounds + objects + 3;
+  std::size_t done = total;
+  if (stage_ == Stage::Sounds) done = next_sound_;
+  else if (stage_ == Stage::Objects) done = sounds + next_;
+  else if (stage_ != Stage::Ready) done = sounds + objects + static_cast<std::size_t>(stage_) - 2;
   return static_cast<float>(done) / static_cast<float>(total);
 }
 

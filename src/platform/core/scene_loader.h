@@ -67,8 +67,9 @@ class SceneBuilder {
   /// Reads and parses scenes/NAME.json; throws SceneError.
   SceneBuilder(Engine& engine, const std::string& name);
   ~SceneBuilder();
-  /// Does the next piece of work: up to max_objects top-level objects, or
-  /// resolving references, or attaching components, or the navmesh bake.
+  /// Does the next piece of work: making one sound clip the scene names, or up
+  /// to max_objects top-level objects, or resolving references, or attaching
+  /// components, or the navmesh bake.
   /// True once the scene is ready to take over.
   bool step(int max_objects);
   /// Share of the work done, 0..1.
@@ -83,8 +84,11 @@ class SceneBuilder {
   std::unique_ptr<Scene> scene_;
   nlohmann::json doc_;
   std::unique_ptr<LoadContext> ctx_;
-  enum class Stage { Objects, Resolve, Attach, Bake, Ready };
-  Stage stage_ = Stage::Objects;
+  void find_sounds(const nlohmann::json& j, std::vector<std::string>& seen_templates);
+  enum class Stage { Sounds, Objects, Resolve, Attach, Bake, Ready };
+  Stage stage_ = Stage::Sounds;
+  std::vector<std::string> sounds_;  // clips the file and its templates name, made one a frame
+  std::size_t next_sound_ = 0;
   std::size_t next_ = 0;
 };
 
