@@ -320,6 +320,8 @@ bool Renderer::save_screenshot(const std::string& path) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // The screen shows no transparency: what the blending left in alpha is not part of the picture.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   // GL rows run bottom to top; PNG rows top to bottom.
   const int stride = r.width * 4;
   return stbi_write_png(path.c_str(), r.width, r.height, 4, pixels.data() + std::size_t(r.height - 1) * stride,
