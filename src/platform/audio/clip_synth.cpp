@@ -82,7 +82,10 @@ float Biquad::process(float x) {
 float Phase::step(float freq) {
   const double now = phase_;
   phase_ += static_cast<double>(freq) / kRate;
-  phase_ -= std::floor(phase_);
+  // Frequencies stay below the sample rate: one subtraction keeps the phase in [0, 1)
+  // and is cheaper than floor, which ran for every oscillator of every sample.
+  if (phase_ >= 1) phase_ -= 1;
+  else if (phase_ < 0) phase_ += 1;
   return static_cast<float>(now);
 }
 
