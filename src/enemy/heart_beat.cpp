@@ -33,19 +33,19 @@ void HeartBeat::Beat(float value) {
 }
 
 void HeartBeat::heartBeat() {
-  platform::TweenSpec spec;
-  spec.time = beat;
-  spec.ease = platform::Ease::OutElastic;
-  spec.on_start = [this] { beatSound(); };
-  spec.on_complete = [this] { upBeat(); };
-  scene().tweens().scale(object(), kShrunk, kShrunk, std::move(spec));
+  platform::TweenSpec settings;
+  settings.time = beat;
+  settings.ease = platform::Ease::OutElastic;
+  settings.on_start = [this] { beatSound(); };
+  settings.on_complete = [this] { upBeat(); };
+  scene().tweens().scale(object(), kShrunk, kShrunk, std::move(settings));
 }
 
 void HeartBeat::upBeat() {
-  platform::TweenSpec spec;
-  spec.delay = beat;  // a hold of one beat time, then a jump back to full size
-  spec.on_complete = [this] { heartBeat(); };
-  scene().tweens().scale(object(), 1, 1, std::move(spec));
+  platform::TweenSpec settings;
+  settings.delay = beat;  // a hold of one beat time, then a jump back to full size
+  settings.on_complete = [this] { heartBeat(); };
+  scene().tweens().scale(object(), 1, 1, std::move(settings));
 }
 
 }  // namespace game

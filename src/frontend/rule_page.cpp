@@ -13,16 +13,16 @@ namespace {
 constexpr int kUnknownLevel = 99;
 }  // namespace
 
-void show_rule_page(platform::Object& page, const RulePageSpec& spec) {
+void show_rule_page(platform::Object& page, const RulePageSpec& settings) {
   bool serves = false;
-  for (const char* mode : spec.modes) serves = serves || (mode && GM::game_mode == mode);
+  for (const char* mode : settings.modes) serves = serves || (mode && GM::game_mode == mode);
   if (!serves) {
     page.set_active(false);
     return;
   }
-  if (!spec.shows_number) return;
+  if (!settings.shows_number) return;
   const int level = GM::game_level;
-  const int number = level >= 1 && level <= 6 ? spec.by_level[level - 1] : kUnknownLevel;
+  const int number = level >= 1 && level <= 6 ? settings.by_level[level - 1] : kUnknownLevel;
   if (auto* txt = component_of<platform::Text>(page.find_child("txt_num"))) txt->set_text(std::to_string(number));
 }
 

@@ -14,15 +14,15 @@ struct RulePageSpec {
 };
 
 /// Hides a page whose modes do not include the run's; otherwise writes its number for the run's level.
-void show_rule_page(platform::Object& page, const RulePageSpec& spec);
+void show_rule_page(platform::Object& page, const RulePageSpec& settings);
 
 /// A page of the rules screen: shown only for its modes, with the run's required number.
-template <const RulePageSpec& Spec>
+template <const RulePageSpec& Page>
 class RulePage : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<RulePage>&) {}
   /// Shows or hides the page once, for the run about to start.
-  void start() override { show_rule_page(object(), Spec); }
+  void start() override { show_rule_page(object(), Page); }
 };
 
 namespace rule_page {

@@ -21,7 +21,7 @@ struct UnlockSpec {
 };
 
 /// A button that spends coins on one unlock and adds its entry to a menu at once.
-template <const UnlockSpec& Spec>
+template <const UnlockSpec& Unlock>
 class UnlockButton : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<UnlockButton>& c) { c.op("unlock", &UnlockButton::unlock); }
@@ -35,7 +35,7 @@ class UnlockButton : public platform::Behaviour {
   void update() override {
     // A tap reaches unlock() before this frame's updates: let its text stand for the frame.
     if (bought_in_frame == time().frame) return;
-    if (*Spec.flag) {
+    if (*Unlock.flag) {
       show(localized("解除済", "UNLOCKED"));
       return;
     }
@@ -45,14 +45,14 @@ class UnlockButton : public platform::Behaviour {
 
   /// Buys the item if it is locked and affordable; the purchase is saved at the next save point.
   void unlock() {
-    if (*Spec.flag || GM::have_coin < price) return;
+    if (*Unlock.flag || GM::have_coin < price) return;
     show(localized("解除！", "UNLOCKED!"));
     bought_in_frame = time().frame;
     if (audio_source) audio_source->play();
     if (bt) bt->set_interactable(false);
-    *Spec.flag = true;
+    *Unlock.flag = true;
     GM::have_coin -= price;
-    if (platform::Object* menu = find(Spec.menu)) Spec.append(*menu);
+    if (platform::Object* menu = find(Unlock.menu)) Unlock.append(*menu);
   }
 
  private:
@@ -63,7 +63,7 @@ class UnlockButton : public platform::Behaviour {
 
   platform::Button* bt = nullptr;
   platform::Text* txt = nullptr;
-  int price = Spec.price;
+  int price = Unlock.price;
   platform::AudioSource* audio_source = nullptr;
   std::uint64_t bought_in_frame = 0;  // the frame whose updates leave the purchase text alone
 };

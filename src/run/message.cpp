@@ -35,20 +35,20 @@ void Message::setMessage(const std::string& message) {
 }
 
 void Message::fadeIn() {
-  platform::TweenSpec spec;
-  spec.time = kFadeSeconds;
-  spec.on_update = [this](float v) { UpdateFadeIn(v); };
-  spec.on_complete = [this] { CompleteFadeIn(); };
-  scene().tweens().value(object(), 0, 1, std::move(spec));
+  platform::TweenSpec settings;
+  settings.time = kFadeSeconds;
+  settings.on_update = [this](float v) { UpdateFadeIn(v); };
+  settings.on_complete = [this] { CompleteFadeIn(); };
+  scene().tweens().value(object(), 0, 1, std::move(settings));
 }
 
 platform::Task Message::fadeOut() {
   co_await platform::wait_seconds(kHoldSeconds);
-  platform::TweenSpec spec;
-  spec.time = kFadeSeconds;
-  spec.on_update = [this](float v) { UpdateFadeOut(v); };
-  spec.on_complete = [this] { CompleteFadeOut(); };
-  scene().tweens().value(object(), 1, 0, std::move(spec));
+  platform::TweenSpec settings;
+  settings.time = kFadeSeconds;
+  settings.on_update = [this](float v) { UpdateFadeOut(v); };
+  settings.on_complete = [this] { CompleteFadeOut(); };
+  scene().tweens().value(object(), 1, 0, std::move(settings));
 }
 
 void Message::UpdateFadeIn(float value) {

@@ -17,15 +17,15 @@ void TweenManager::add(std::unique_ptr<Running> r) {
   tweens_.push_back(std::move(r));
 }
 
-void TweenManager::value(Object& owner, float from, float to, TweenSpec spec) {
-  auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
+void TweenManager::value(Object& owner, float from, float to, TweenSpec settings) {
+  auto r = std::make_unique<Running>(Running{&owner, std::move(settings)});
   r->from = from;
   r->to = to;
   add(std::move(r));
 }
 
-void TweenManager::scale(Object& owner, float x, float y, TweenSpec spec) {
-  auto r = std::make_unique<Running>(Running{&owner, std::move(spec)});
+void TweenManager::scale(Object& owner, float x, float y, TweenSpec settings) {
+  auto r = std::make_unique<Running>(Running{&owner, std::move(settings)});
   r->is_scale = true;
   r->scale_to = {x, y};
   add(std::move(r));
@@ -40,7 +40,7 @@ void TweenManager::update() {
     Running& r = *current[i];
     if (stopped_during_update_) break;
     const double elapsed = time_.time - r.created_at + kTimeEpsilon;
-    if (elapsed < r.spec.delay || (elapsed <= kTimeEpsilon && r.spec.time > 0)) {
+    if (elapsed < r.settings.delay || (elapsed <= kTimeEpsilon && r.settings.time > 0)) {
       tweens_.push_back(std::move(current[i]));
       continue;
     }
@@ -48,20 +48,20 @@ void TweenManager::update() {
     if (!r.started) {
       r.started = true;
       if (r.is_scale) r.scale_from = Vec2(tf.local_scale());
-      if (r.spec.on_start) r.spec.on_start();
+      if (r.settings.on_start) r.settings.on_start();
       if (stopped_during_update_) break;
     }
-    const float t = r.spec.time > 0 ? std::min(1.0f, static_cast<float>((elapsed - r.spec.delay) / r.spec.time)) : 1.0f;
-    const float k = ease(r.spec.ease, t);
+    const float t = r.settings.time > 0 ? std::min(1.0f, static_cast<float>((elapsed - r.settings.delay) / r.settings.time)) : 1.0f;
+    const float k = ease(r.settings.ease, t);
     if (r.is_scale) {
       const Vec2 s = r.scale_from + (r.scale_to - r.scale_from) * k;
       tf.set_local_scale({s.x, s.y, tf.local_scale().z});
-    } else if (r.spec.on_update) {
-      r.spec.on_update(r.from + (r.to - r.from) * k);
+    } else if (r.settings.on_update) {
+      r.settings.on_update(r.from + (r.to - r.from) * k);
       if (stopped_during_update_) break;
     }
     if (t >= 1) {
-      if (r.spec.on_complete) r.spec.on_complete();
+      if (r.settings.on_complete) r.settings.on_complete();
     } else {
       tweens_.push_back(std::move(current[i]));
     }

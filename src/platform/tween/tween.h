@@ -30,10 +30,10 @@ class TweenManager {
  public:
   /// Tweens read the scaled clock of this time.
   explicit TweenManager(const Time& time) : time_(time) {}
-  /// Tweens a number from `from` to `to`, calling spec.on_update with each value.
-  void value(Object& owner, float from, float to, TweenSpec spec);
+  /// Tweens a number from `from` to `to`, calling settings.on_update with each value.
+  void value(Object& owner, float from, float to, TweenSpec settings);
   /// Tweens the owner's local scale on x and y to (x, y); z is left alone.
-  void scale(Object& owner, float x, float y, TweenSpec spec);
+  void scale(Object& owner, float x, float y, TweenSpec settings);
   /// Advances every tween to the current scaled time.
   void update();
   /// Ends every tween at once, without further callbacks.
@@ -46,7 +46,7 @@ class TweenManager {
  private:
   struct Running {
     Object* owner;
-    TweenSpec spec;
+    TweenSpec settings;
     float from = 0, to = 1;       // value tweens
     Vec2 scale_from{1}, scale_to{1};  // scale tweens, read when the delay ends
     bool is_scale = false;

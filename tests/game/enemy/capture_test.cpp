@@ -52,10 +52,10 @@ TEST_F(Capture, ATouchStopsEveryEnemyFacesTheCatcherAndEndsTheRunLater) {
   wake(catcher);
   wake(far);
   int tween_steps = 0;
-  platform::TweenSpec spec;
-  spec.time = 100;
-  spec.on_update = [&](float) { ++tween_steps; };
-  scene().tweens().value(*banner, 0, 1, spec);
+  platform::TweenSpec settings;
+  settings.time = 100;
+  settings.on_update = [&](float) { ++tween_steps; };
+  scene().tweens().value(*banner, 0, 1, settings);
   move_player({0.5f, 0, 0.3f});
   frames(1);
   EXPECT_TRUE(catcher.get<platform::Animator>()->get_bool("attack"));
