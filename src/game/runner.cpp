@@ -66,6 +66,7 @@ int run(const RunOptions& o) {
   config.seed = o.seed.value_or(0);
   config.platform = o.android ? platform::Platform::Android : platform::Platform::Desktop;
   config.font_path = o.font;
+  config.first_scene = o.scene;
 
   InputScript script;
   std::string error;

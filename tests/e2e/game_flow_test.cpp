@@ -32,7 +32,7 @@ constexpr double kTapAhead = 1.36;         // tap an item this far ahead: close 
 
 // The front end's clicks, and when the mansion is current after them at --dt 0.1 (checked below).
 constexpr const char* kToTheMansion = "0.5 click bt_play\n1.0 click bt_ok\n1.5 click bt_start\n";
-constexpr double kMansionOpens = 2.8;  // the load first makes the sounds the mansion names, one a frame
+constexpr double kMansionOpens = 2.8;  // by then the load has waited for the mansion's sounds and built it
 constexpr double kWalkStarts = kMansionOpens + 1.0;
 
 /// The shipped game folder (scenes, templates, settings) with the fixture hall as scene_mansion.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "platform/audio/generated_clips.h"
@@ -69,6 +70,7 @@ float AudioMixer::gain(MixerGroup g) const {
 struct AudioSystem::Impl {
   std::unique_ptr<SoundOutput> output;
   std::map<std::string, AudioClipRef> clips;
+  std::map<std::string, std::future<AudioClipRef>> making;  // started by prepare()
   std::vector<AudioSource*> sources;  // those with something playing
   std::vector<PointSound> points;
   Listener listener;
@@ -97,12 +99,22 @@ AudioSystem::~AudioSystem() {
 
 SoundOutput* AudioSystem::output() { return impl_->output.get(); }
 
-bool AudioSystem::has_made(const std::string& name) const { return impl_->clips.contains(name); }
+void AudioSystem::prepare(const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (!impl_->clips.contains(name) && !impl_->making.contains(name))
+      impl_->making.emplace(name, std::async(std::launch::async, [name] { return generate_clip(name); }));
+}
 
 AudioClipRef AudioSystem::clip(const std::string& name) {
   auto it = impl_->clips.find(name);
   if (it != impl_->clips.end()) return it->second;
-  AudioClipRef made = generate_clip(name);
+  AudioClipRef made;
+  if (auto pending = impl_->making.find(name); pending != impl_->making.end()) {
+    made = pending->second.get();
+    impl_->making.erase(pending);
+  } else {
+    made = generate_clip(name);
+  }
   if (made) impl_->clips[name] = made;
   return made;
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -38,9 +39,10 @@ class AudioSystem {
   /// Advances playback by the frame's real time and places the sounds around the scene's main camera.
   void update(Scene& scene, float scaled_dt, float unscaled_dt);
   AudioMixer& mixer() { return mixer_; }
-  /// Whether a clip of that name has been made already (clips are made on first use).
-  bool has_made(const std::string& name) const;
-  /// A generated clip by name ("footsteps", "door_open"...); null when there is none.
+  /// Starts making these clips on worker threads; a later clip() takes them
+  /// ready or waits for them. Some take tens of milliseconds.
+  void prepare(const std::vector<std::string>& names);
+  /// A generated clip by name ("footsteps", "door_open"...), made on first use; null when there is none.
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.
   void play_clip_at_point(const AudioClipRef& clip, Vec3 position, MixerGroup group, float volume = 1);

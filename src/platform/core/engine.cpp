@@ -35,6 +35,8 @@ Engine::Engine(EngineConfig config, const Registry& registry)
       input_(std::make_unique<Input>()) {
   app_.set_platform(config_.platform);
   prefs_ = config_.prefs_path.empty() ? PrefStore::in_memory() : PrefStore::open(config_.prefs_path, log_);
+  audio_ = std::make_unique<AudioSystem>(!config_.headless);
+  if (!config_.first_scene.empty()) SceneBuilder::prepare_sounds(*this, config_.first_scene);
   if (!config_.headless) {
     window_ = Window::open(config_.window_width, config_.window_height, "NOCTARA");
     renderer_ = std::make_unique<Renderer>(*window_);
@@ -42,7 +44,6 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   } else {
     input_->set_screen_size({config_.window_width, config_.window_height});
   }
-  audio_ = std::make_unique<AudioSystem>(!config_.headless);
   ui_ = std::make_unique<UiSystem>();
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);

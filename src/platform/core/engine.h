@@ -38,6 +38,7 @@ struct EngineConfig {
   int window_width = 1136;
   int window_height = 640;
   std::string font_path;            ///< Font with Japanese glyphs; empty picks the default.
+  std::string first_scene;          ///< The scene opened first, if known: its sounds are made while the window opens.
 };
 
 /// A scene load that runs over several frames.

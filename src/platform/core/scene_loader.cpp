@@ -190,6 +190,40 @@ std::string read_file(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
+
+// Sounds are made on first use, and a few of them take tens of milliseconds:
+// a load starts those its scene will name on worker threads as it begins, so
+// that no frame of a background load makes them one after another.
+void find_sounds(Engine& engine, const nlohmann::json& j, std::vector<std::string>& sounds,
+                 std::vector<std::string>& seen_templates) {
+  if (j.is_object() || j.is_array()) {
+    for (const auto& item : j) find_sounds(engine, item, sounds, seen_templates);
+    return;
+  }
+  if (!j.is_string()) return;
+  const std::string& s = j.get_ref<const std::string&>();
+  const auto& clips = generated_clip_names();
+  if (std::find(clips.begin(), clips.end(), s) != clips.end()) {
+    if (std::find(sounds.begin(), sounds.end(), s) == sounds.end()) sounds.push_back(s);
+    return;
+  }
+  // A text that names a template brings the sounds of that template.
+  if (s.empty() || s.size() > 64 || s.find_first_of("/\\.") != std::string::npos) return;
+  if (std::find(seen_templates.begin(), seen_templates.end(), s) != seen_templates.end()) return;
+  seen_templates.push_back(s);
+  if (!std::filesystem::exists(engine.config().scenes_dir + "/templates/" + s + ".json")) return;
+  try {
+    find_sounds(engine, engine.templates().get(s).data, sounds, seen_templates);
+  } catch (const SceneError&) {
+    // A broken template fails the load where it is used, with its own message.
+  }
+}
+
+std::vector<std::string> sounds_named_by(Engine& engine, const nlohmann::json& doc) {
+  std::vector<std::string> sounds, seen_templates;
+  find_sounds(engine, doc, sounds, seen_templates);
+  return sounds;
+}
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(engine) {
@@ -201,34 +235,16 @@ SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(en
   scene_ = std::make_unique<Scene>(engine, name);
   scene_->hold_awakes();
   ctx_ = std::make_unique<LoadContext>(engine, *scene_, path);
-  std::vector<std::string> seen_templates;
-  find_sounds(doc_, seen_templates);
+  sounds_ = sounds_named_by(engine, doc_);
+  engine.audio().prepare(sounds_);
 }
 
-// Sounds are made on first use, and a few of them take tens of milliseconds:
-// a background load makes those its scene will name one a frame, before it
-// builds anything, so that no frame of the load takes them all at once.
-void SceneBuilder::find_sounds(const nlohmann::json& j, std::vector<std::string>& seen_templates) {
-  if (j.is_object() || j.is_array()) {
-    for (const auto& item : j) find_sounds(item, seen_templates);
-    return;
-  }
-  if (!j.is_string()) return;
-  const std::string& s = j.get_ref<const std::string&>();
-  const auto& clips = generated_clip_names();
-  if (std::find(clips.begin(), clips.end(), s) != clips.end()) {
-    if (std::find(sounds_.begin(), sounds_.end(), s) == sounds_.end()) sounds_.push_back(s);
-    return;
-  }
-  // A text that names a template brings the sounds of that template.
-  if (s.empty() || s.size() > 64 || s.find_first_of("/\\.") != std::string::npos) return;
-  if (std::find(seen_templates.begin(), seen_templates.end(), s) != seen_templates.end()) return;
-  seen_templates.push_back(s);
-  if (!std::filesystem::exists(engine_.config().scenes_dir + "/templates/" + s + ".json")) return;
+void SceneBuilder::prepare_sounds(Engine& engine, const std::string& name) {
   try {
-    find_sounds(engine_.templates().get(s).data, seen_templates);
+    const auto doc = nlohmann::json::parse(read_file(engine.config().scenes_dir + "/" + name + ".json"), nullptr, false);
+    engine.audio().prepare(sounds_named_by(engine, doc));
   } catch (const SceneError&) {
-    // A broken template fails the load where it is used, with its own message.
+    // Only a head start: the load itself reports the unreadable file.
   }
 }
 
@@ -237,14 +253,10 @@ SceneBuilder::~SceneBuilder() = default;
 bool SceneBuilder::step(int max_objects) {
   switch (stage_) {
     case Stage::Sounds:
-      while (next_sound_ < sounds_.size()) {
-        const std::string& name = sounds_[next_sound_++];
-        if (engine_.audio().has_made(name)) continue;
-        engine_.audio().clip(name);
-        return false;
-      }
+      // One frame waits for the workers, which make the clips side by side.
+      for (const std::string& name : sounds_) engine_.audio().clip(name);
       stage_ = Stage::Objects;
-      [[fallthrough]];
+      return false;
     case Stage::Objects: {
       const auto& objects = doc_["objects"];
       for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
@@ -270,13 +282,13 @@ bool SceneBuilder::step(int max_objects) {
 }
 
 float SceneBuilder::progress() const {
-  // Each sound and each object counts one unit, and so does each of the three later stages.
-  const std::size_t objects = doc_["objects"].size(), sounds = sounds_.size();
-  const std::size_t total = sounds + objects + 3;
+  // Each object counts one unit, and so does each of the four other stages.
+  const std::size_t objects = doc_["objects"].size();
+  const std::size_t total = objects + 4;
   std::size_t done = total;
-  if (stage_ == Stage::Sounds) done = next_sound_;
-  else if (stage_ == Stage::Objects) done = sounds + next_;
-  else if (stage_ != Stage::Ready) done = sounds + objects + static_cast<std::size_t>(stage_) - 2;
+  if (stage_ == Stage::Sounds) done = 0;
+  else if (stage_ == Stage::Objects) done = 1 + next_;
+  else if (stage_ != Stage::Ready) done = objects + static_cast<std::size_t>(stage_) - 1;
   return static_cast<float>(done) / static_cast<float>(total);
 }
 

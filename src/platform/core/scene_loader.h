@@ -67,11 +67,14 @@ class SceneBuilder {
   /// Reads and parses scenes/NAME.json; throws SceneError.
   SceneBuilder(Engine& engine, const std::string& name);
   ~SceneBuilder();
-  /// Does the next piece of work: making one sound clip the scene names, or up
-  /// to max_objects top-level objects, or resolving references, or attaching
-  /// components, or the navmesh bake.
+  /// Does the next piece of work: waiting for the sound clips the scene names,
+  /// or building up to max_objects top-level objects, or resolving references,
+  /// or attaching components, or the navmesh bake.
   /// True once the scene is ready to take over.
   bool step(int max_objects);
+  /// Starts making, on worker threads, the sound clips scenes/NAME.json names;
+  /// does nothing when the file cannot be read (its load reports that).
+  static void prepare_sounds(Engine& engine, const std::string& name);
   /// Share of the work done, 0..1.
   float progress() const;
   /// The finished scene (call once step() returned true).
@@ -84,11 +87,9 @@ class SceneBuilder {
   std::unique_ptr<Scene> scene_;
   nlohmann::json doc_;
   std::unique_ptr<LoadContext> ctx_;
-  void find_sounds(const nlohmann::json& j, std::vector<std::string>& seen_templates);
   enum class Stage { Sounds, Objects, Resolve, Attach, Bake, Ready };
   Stage stage_ = Stage::Sounds;
-  std::vector<std::string> sounds_;  // clips the file and its templates name, made one a frame
-  std::size_t next_sound_ = 0;
+  std::vector<std::string> sounds_;  // clips the file and its templates name, made on worker threads
   std::size_t next_ = 0;
 };
 

@@ -39,6 +39,18 @@ TEST_F(GeneratedClips, EveryClipTheGameNeedsExists) {
   EXPECT_EQ(generate_clip("no_such_sound"), nullptr);
 }
 
+TEST(PreparedClips, AClipMadeOnAWorkerIsTheOneMadeInPlaceAndIsMadeOnce) {
+  platform::AudioSystem audio(false);
+  audio.prepare({"heartbeat", "coin", "no_such_sound"});
+  const auto heartbeat = audio.clip("heartbeat");
+  ASSERT_NE(heartbeat, nullptr);
+  EXPECT_EQ(heartbeat->samples, generate_clip("heartbeat")->samples);
+  audio.prepare({"heartbeat"});
+  EXPECT_EQ(audio.clip("heartbeat"), heartbeat);
+  EXPECT_EQ(audio.clip("coin")->samples, generate_clip("coin")->samples);
+  EXPECT_EQ(audio.clip("no_such_sound"), nullptr);
+}
+
 TEST_F(GeneratedClips, EachClipIsTheSameEveryTimeAudibleAndNeverClips) {
   for (const std::string& name : generated_clip_names()) {
     SCOPED_TRACE(name);
