@@ -53,7 +53,15 @@ class CollisionSpace {
   /// Sweeps a convex shape between two points, stopping at solids only; hits the shape moves away from are passed.
   SweepHit sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const SolidFilter& filter);
 
-  btDefaultCollisionConfiguration config;
+  // Pairs are only tested one at a time (contactPairTest), so small pools do;
+  // Bullet's default ones take about 4 MB a world, and two worlds meet in a scene change.
+  static btDefaultCollisionConstructionInfo small_pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{small_pools()};
   btCollisionDispatcher dispatcher{&config};
   btNullPairCache pairs;  // overlaps are asked for explicitly, never cached
   btDbvtBroadphase broadphase{&pairs};
