@@ -112,7 +112,11 @@ const Image2D* TextRenderer::render(const std::string& text, int pixel_size, int
     surfaces.push_back(s);
   }
   const int skip = TTF_FontLineSkip(f);
-  const int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
+  // A line's picture can be taller than the font's height: some fonts' descenders
+  // (g, p, y) reach below the descent they declare.
+  int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f));
+  for (std::size_t i = 0; i < surfaces.size(); ++i)
+    if (surfaces[i]) height = std::max(height, static_cast<int>(i) * skip + surfaces[i]->h);
 
   Entry& e = cache_[key];
   e.image = make_image(width, height);
@@ -122,11 +126,13 @@ const Image2D* TextRenderer::render(const std::string& text, int pixel_size, int
     if (!s) continue;
     const int x0 = align == LineAlign::Left ? 0 : align == LineAlign::Center ? (width - s->w) / 2 : width - s->w;
     const int top = static_cast<int>(i) * skip;
-    for (int y = 0; y < s->h && top + y < height; ++y) {
-      // Image rows run bottom to top.
+    for (int y = 0; y < s->h; ++y) {
+      // Image rows run bottom to top. Lines are merged by coverage, so that one
+      // line's descenders survive the empty top rows of the next.
       std::uint8_t* dst = &e.image.rgba[(static_cast<std::size_t>(height - 1 - top - y) * width + x0) * 4];
-      std::memcpy(dst, static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                  static_cast<std::size_t>(s->w) * 4);
+      const std::uint8_t* src = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+      for (int x = 0; x < s->w; ++x, dst += 4, src += 4)
+        if (src[3] > dst[3]) std::memcpy(dst, src, 4);
     }
     SDL_FreeSurface(s);
   }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <SDL_ttf.h>
+
 #include "platform/ui/text_renderer.h"
 #include "platform/ui/text_wrap.h"
 #include "platform/ui/ui_system.h"
@@ -69,6 +71,35 @@ TEST_F(TextRendererTest, JapaneseAndEnglishTextsComeOutAsInkedPictures) {
     EXPECT_GE(img->height, 32);
     EXPECT_TRUE(has_ink(*img));
   }
+}
+
+TEST_F(TextRendererTest, EveryLineKeepsAllItsInkDescendersIncluded) {
+  // Some fonts' descenders (g, p, y) reach below the descent they declare: a
+  // line cut at the font's height, or covered by the next line, loses them.
+  const auto ink = [](const std::uint8_t* rgba, std::size_t pixels, std::size_t stride) {
+    long sum = 0;
+    for (std::size_t i = 0; i < pixels; ++i) sum += rgba[i * stride + 3];
+    return sum;
+  };
+  TTF_Font* font = TTF_OpenFont(platform::find_japanese_font("").c_str(), 14);
+  ASSERT_NE(font, nullptr);
+  for (int size : {14, 24}) {
+    SCOPED_TRACE(size);
+    TTF_SetFontSize(font, size);
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "gpy jq", SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->format->BytesPerPixel, 4);
+    long expected = 0;
+    for (int y = 0; y < line->h; ++y)
+      expected += ink(static_cast<const std::uint8_t*>(line->pixels) + std::size_t(y) * line->pitch, line->w, 4);
+    SDL_FreeSurface(line);
+    const auto* one = text.render("gpy jq", size, 0, platform::LineAlign::Left);
+    const auto* two = text.render("gpy jq\ngpy jq", size, 0, platform::LineAlign::Left);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(ink(one->rgba.data(), one->rgba.size() / 4, 4), expected);
+    EXPECT_EQ(ink(two->rgba.data(), two->rgba.size() / 4, 4), 2 * expected);
+  }
+  TTF_CloseFont(font);
 }
 
 TEST_F(TextRendererTest, WrappingToANarrowWidthMakesMoreLines) {
