@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/ads/ad_placeholder.h"
@@ -57,9 +59,14 @@ class StandIn : public ::testing::Test {
     platform::register_platform(r);
     return r;
   }();
+  ~StandIn() override { std::filesystem::remove_all(scenes_dir()); }
+  /// One a process, as tests run side by side.
+  static std::filesystem::path scenes_dir() {
+    return std::filesystem::temp_directory_path() / ("noctara-stand-in-ads-" + std::to_string(::getpid()));
+  }
   /// A scenes folder holding one empty scene, "empty".
   static platform::EngineConfig config() {
-    const auto dir = std::filesystem::temp_directory_path() / "noctara-stand-in-ads";
+    const auto dir = scenes_dir();
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "empty.json") << R"({"objects": []})";
     platform::EngineConfig c;
