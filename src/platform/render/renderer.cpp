@@ -22,7 +22,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/window.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
 
 namespace platform {
 
@@ -45,6 +47,28 @@ struct Frustum {
 
 bool in_mask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
 
+// World size of one pixel of a text that stands in the scene (a 24-pixel line is about 0.3 m tall).
+constexpr float kWorldTextMetresPerPixel = 0.012f;
+
+bool on_a_canvas(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p->get<Canvas>()) return true;
+  return false;
+}
+
+// A unit square facing +z whose picture reads left to right from the +z side,
+// the side a text that turns toward the camera shows it.
+MeshData text_quad() {
+  MeshData m;
+  const Vec3 normal(0, 0, 1), white(1);
+  m.vertices = {{{0.5f, -0.5f, 0}, normal, {0, 0}, white},
+                {{-0.5f, -0.5f, 0}, normal, {1, 0}, white},
+                {{-0.5f, 0.5f, 0}, normal, {1, 1}, white},
+                {{0.5f, 0.5f, 0}, normal, {0, 1}, white}};
+  m.indices = {0, 1, 2, 0, 2, 3};
+  return m;
+}
+
 /// The lit shader's uniforms set on every draw, looked up once.
 struct PerDrawUniforms {
   int model, normal_matrix, object_scale, uv_scale, world_tiling, color, emission;
@@ -65,6 +89,7 @@ struct Renderer::Impl : Draw2D {
   GlProgram lit{lit_shader()};
   GlProgram ui{ui_shader()};
   PerDrawUniforms per_draw{lit};
+  const MeshData world_text_quad = text_quad();
   int ui_color = ui.uniform("u_color");
   unsigned quad_vao = 0, quad_vbo = 0;
   // The frame is drawn here and then copied to the window, so that a screenshot can read it later.
@@ -128,8 +153,8 @@ struct Renderer::Impl : Draw2D {
     return {width, height};
   }
 
-  void draw_camera(Scene& scene, const Camera& cam, const std::vector<LightInfo>& lights,
-                   const Atmosphere& air) {
+  void draw_camera(Scene& scene, const Camera& cam, const std::vector<LightInfo>& lights, const Atmosphere& air,
+                   UiSystem& ui) {
     const Vec2 size = bind_target(cam.target_texture());
     // A camera that only copies a picture over its whole target needs no clear (the low-resolution setup).
     const bool only_copies = cam.culling_mask() == 0 && !cam.blits_after().empty();
@@ -138,7 +163,10 @@ struct Renderer::Impl : Draw2D {
       glClearColor(bg.r, bg.g, bg.b, bg.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    if (cam.culling_mask() != 0) draw_objects(scene, cam, size, lights, air);
+    if (cam.culling_mask() != 0) {
+      draw_objects(scene, cam, size, lights, air);
+      draw_world_texts(scene, cam, ui);
+    }
     draw_blits(cam);
   }
 
@@ -180,6 +208,41 @@ struct Renderer::Impl : Draw2D {
       // Only figures have parts to pose.
       draw_mesh(*mesh, *mr, model, scale, mesh->parts.size() > 1 ? o.get<Animator>() : nullptr);
     }
+  }
+
+  // Texts off any canvas (a planted bomb's "SET OK") stand in the scene as glowing
+  // pictures, hidden by what is in front of them and darkened by the fog. Called
+  // right after draw_objects, whose program and camera uniforms they share.
+  void draw_world_texts(Scene& scene, const Camera& cam, UiSystem& ui) {
+    bool begun = false;
+    for (Text* t : scene.all_of<Text>()) {
+      const Object& o = t->object();
+      if (!t->active_and_enabled() || !in_mask(cam.culling_mask(), o.layer()) || on_a_canvas(o)) continue;
+      const Image2D* picture = ui.picture_of(*t);
+      if (!picture) continue;
+      if (!begun) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(gpu.mesh(world_text_quad).vao);
+        glUniform3f(per_draw.object_scale, 1, 1, 1);
+        glUniform2f(per_draw.uv_scale, 1, 1);
+        glUniform1f(per_draw.world_tiling, 0);
+        begun = true;
+      }
+      // Black albedo and the colour as emission: the text glows the same under any light.
+      glUniform4f(per_draw.color, 0, 0, 0, t->color.a);
+      glUniform3f(per_draw.emission, t->color.r, t->color.g, t->color.b);
+      glBindTexture(GL_TEXTURE_2D, gpu.image(*picture));
+      const Vec2 size = Vec2(picture->width, picture->height) * kWorldTextMetresPerPixel;
+      set_model(glm::scale(o.transform().world_matrix(), Vec3(size, 1)));
+      glDrawElements(GL_TRIANGLES, GLsizei(world_text_quad.indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    if (!begun) return;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
   }
 
   void bind_lights(const std::vector<LightInfo>& lights, const std::array<int, kMaxLightsPerDraw>& chosen, int count) {
@@ -305,7 +368,7 @@ void Renderer::render(Scene& scene, UiSystem& ui) {
   }
   const std::vector<LightInfo> lights = gather_lights(scene);
   const Atmosphere air = atmosphere_for(lights);
-  for (Camera* cam : cameras) r.draw_camera(scene, *cam, lights, air);
+  for (Camera* cam : cameras) r.draw_camera(scene, *cam, lights, air, ui);
   r.begin_ui();
   ui.draw(scene, r, {r.width, r.height});
   r.present();

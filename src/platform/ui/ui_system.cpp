@@ -8,11 +8,11 @@
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/text_renderer.h"
 #include "platform/ui/ui_painter.h"
+#include "platform/ui/widgets.h"
 
 namespace platform {
 
 namespace {
-// Taps pass through trigger zones (layer 9) and hit pick-ups (layer 10) and everything else.
 // Taps pass trigger zones (layer 9) and whatever sits on layer 2, the layer
 // that ignores taps: the player's own body, which the camera rides inside
 // and which its look tilts.
@@ -25,6 +25,12 @@ struct UiSystem::Impl {
   PointerRouter router;
   std::unique_ptr<TextRenderer> text;  // opened on the first draw, with the engine's font setting
   std::unique_ptr<UiPainter> painter;
+
+  void open_text(Engine& engine) {
+    if (painter) return;
+    text = std::make_unique<TextRenderer>(find_japanese_font(engine.config().font_path));
+    painter = std::make_unique<UiPainter>(text.get(), engine.log());
+  }
 };
 
 UiSystem::UiSystem() : impl_(std::make_unique<Impl>()) {}
@@ -46,15 +52,16 @@ void UiSystem::process_input(Scene& scene, Input& input) {
 }
 
 void UiSystem::draw(Scene& scene, Draw2D& out, Vec2 screen_size) {
-  if (!impl_->painter) {
-    Engine& engine = scene.engine();
-    impl_->text = std::make_unique<TextRenderer>(find_japanese_font(engine.config().font_path));
-    impl_->painter = std::make_unique<UiPainter>(impl_->text.get(), engine.log());
-  }
+  impl_->open_text(scene.engine());
   impl_->text->begin_frame();
   const PointerRouter& router = impl_->router;
   impl_->painter->paint(CanvasLayout::build(scene, screen_size),
                         [&router](const Object* o) { return router.is_pressed(o); }, out);
+}
+
+const Image2D* UiSystem::picture_of(const Text& text) {
+  impl_->open_text(text.object().scene().engine());
+  return impl_->text->render(text.text(), text.font_size, 0, LineAlign::Center);
 }
 
 int UiSystem::texts_rasterised() const { return impl_->text ? impl_->text->rasterised() : 0; }

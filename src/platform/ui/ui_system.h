@@ -8,6 +8,8 @@ namespace platform {
 class Draw2D;
 class Input;
 class Scene;
+class Text;
+struct Image2D;
 
 /// Canvases: layout at the reference size, pointer events on controls, taps on objects.
 class UiSystem {
@@ -18,6 +20,9 @@ class UiSystem {
   void process_input(Scene& scene, Input& input);
   /// Draws every active canvas of the scene over the 3D picture.
   void draw(Scene& scene, Draw2D& out, Vec2 screen_size);
+  /// The picture of a text that stands in the scene rather than on a canvas,
+  /// white on clear at its font size; null while it is empty or no font opens.
+  const Image2D* picture_of(const Text& text);
   /// Texts rasterised so far (an unchanged text drawn again does not count).
   int texts_rasterised() const;
 

@@ -9,6 +9,7 @@
 #include "game/register_game.h"
 #include "platform/core/engine.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_test_dir.h"
 
@@ -141,6 +142,40 @@ TEST_F(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
   const unsigned char* edge = p.at(568 + 250, 320);  // about 3 m out on the floor, outside a 30 degree cone
   EXPECT_GT(centre[0], 100);
   EXPECT_LT(edge[0], 10);
+}
+
+TEST_F(WindowedTest, ATextOffAnyCanvasGlowsWhereItStandsReadsFromItsFrontAndHidesBehindAWall) {
+  // No light at all: only the text's own glow shows. It faces the camera (yaw 180).
+  open(R"([
+    {"name": "label", "position": [0, 0, 3], "rotation": [0, 180, 0],
+     "components": [{"type": "Text", "text": "L", "font_size": 48, "color": "#ff2020"}]},
+    {"name": "cam", "components": [{"type": "Camera"}]}])");
+  engine->step(1.0f / 30);
+  const Picture p = shot("world_text.png");
+  int left = p.width, right = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (p.at(x, y)[0] > 120) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GT(right - left, 20) << "no text drawn";
+  EXPECT_LT(right, 700);
+  EXPECT_GT(left, 436);  // about the centre of the screen
+  // "L" has its upright on the left: not mirrored.
+  const int quarter = (right - left) / 4;
+  long ink_left = 0, ink_right = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int d = 0; d <= quarter; ++d) ink_left += p.at(left + d, y)[0], ink_right += p.at(right - d, y)[0];
+  EXPECT_GT(ink_left, 2 * ink_right);
+
+  platform::Object& wall = engine->scene().create("wall");
+  wall.transform().set_position({0, 0, 2});
+  wall.transform().set_local_scale({4, 4, 0.1f});
+  wall.add<platform::MeshRenderer>();
+  engine->step(1.0f / 30);
+  const Picture hidden = shot("world_text_hidden.png");
+  int red = 0;
+  for (int y = 0; y < hidden.height; ++y)
+    for (int x = 0; x < hidden.width; ++x) red += hidden.at(x, y)[0] > 120;
+  EXPECT_EQ(red, 0);
 }
 
 }  // namespace
