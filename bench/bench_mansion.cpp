@@ -29,6 +29,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/render/camera.h"
 #include "state/gm.h"
+#include "offscreen_drivers.h"
 
 namespace {
 
@@ -214,9 +215,7 @@ BENCHMARK(BM_EmptyWindowedFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  use_offscreen_drivers();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

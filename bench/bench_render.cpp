@@ -37,6 +37,7 @@
 #include "platform/render/texture_library.h"
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
+#include "offscreen_drivers.h"
 
 namespace {
 
@@ -294,9 +295,7 @@ void register_frames(const std::string& threads) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  use_offscreen_drivers();
   benchmark::Initialize(&argc, argv);
   const std::string all_cores = std::to_string(std::thread::hardware_concurrency());
   int status = 0;
