@@ -34,9 +34,16 @@ constexpr float kFacingSpeed = 0.05f;
 constexpr float kTeleportDistance = 1e-3f;
 // Horizontal reach of the searches for the nearest mesh point, widened in turn.
 constexpr float kSnapReach[] = {1.0f, 4.0f, 16.0f, 64.0f};
+// Enough search nodes and polygons for a path across the whole mansion, both storeys.
+constexpr int kPathNodes = 8192;
+constexpr int kMaxPathPolys = 2048;
+constexpr int kMaxPathCorners = 512;
 
 struct CrowdDeleter {
   void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+struct QueryDeleter {
+  void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
 bool in_range(float v, float lo, float hi) { return v >= lo && v <= hi; }
@@ -100,6 +107,8 @@ struct NavWorld::Impl {
   float floor_offset = 0;
   NavMeshPtr mesh;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+  // The crowd's own query has too few nodes for long paths.
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> paths;
   std::vector<NavAgent*> agents;  // joined, in joining order
 
   dtCrowdAgentParams params_for(const NavAgent& a) const {
@@ -209,6 +218,7 @@ void NavWorld::bake() {
   Log& log = scene_.engine().log();
   for (NavAgent* a : m.agents) m.take_out_of_crowd(*a);
   m.crowd.reset();
+  m.paths.reset();
   m.mesh.reset();
   m.settings = scene_settings(scene_, log);
   const NavGeometry geometry = static_geometry(scene_);
@@ -237,6 +247,8 @@ void NavWorld::bake() {
   avoidance.adaptiveRings = 2;
   avoidance.adaptiveDepth = kAvoidanceDepth;
   m.crowd->setObstacleAvoidanceParams(0, &avoidance);
+  m.paths.reset(dtAllocNavMeshQuery());
+  if (!m.paths || dtStatusFailed(m.paths->init(m.mesh.get(), kPathNodes))) m.paths.reset();
   for (NavAgent* a : m.agents) m.put_in_crowd(*a, log);
 }
 
@@ -255,6 +267,33 @@ void NavWorld::update(float dt) {
   m.crowd->update(dt, nullptr);
   for (NavAgent* a : m.agents)
     if (a->crowd_index_ >= 0) m.follow(*a);
+}
+
+NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool /*through_closed_doors*/) const {
+  const Impl& m = *impl_;
+  NavPath out;
+  if (!m.crowd || !m.paths) return out;
+  const Vec3 lift(0, m.floor_offset, 0);
+  dtPolyRef start_ref = 0, end_ref = 0;
+  Vec3 start, end;
+  if (!m.nearest(from + lift, start_ref, start) || !m.nearest(to + lift, end_ref, end)) return out;
+  const dtQueryFilter* filter = m.crowd->getFilter(0);
+  std::vector<dtPolyRef> polys(kMaxPathPolys);
+  int poly_count = 0;
+  const dtStatus status =
+      m.paths->findPath(start_ref, end_ref, &start.x, &end.x, filter, polys.data(), &poly_count, kMaxPathPolys);
+  if (dtStatusFailed(status) || poly_count == 0) return out;
+  // A partial path ends at the polygon nearest the goal; its corner must be there, not at the goal.
+  Vec3 last = end;
+  if (polys[poly_count - 1] != end_ref) m.paths->closestPointOnPoly(polys[poly_count - 1], &end.x, &last.x, nullptr);
+  std::vector<float> corners(kMaxPathCorners * 3);
+  int corner_count = 0;
+  if (dtStatusFailed(m.paths->findStraightPath(&start.x, &last.x, polys.data(), poly_count, corners.data(), nullptr,
+                                               nullptr, &corner_count, kMaxPathCorners)))
+    return out;
+  for (int i = 0; i < corner_count; ++i) out.corners.push_back(m.feet(&corners[i * 3]));
+  out.complete = polys[poly_count - 1] == end_ref && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+  return out;
 }
 
 void NavWorld::join(NavAgent& agent) {

@@ -1,10 +1,19 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
 
 namespace platform {
 
 class Scene;
 class NavAgent;
+
+/// A walkable path on the navmesh, its corners in order from start to end.
+struct NavPath {
+  std::vector<Vec3> corners;  ///< From the point nearest `from` to the point nearest `to`.
+  bool complete = false;      ///< The path ends at `to` (not a partial path towards it).
+};
 
 /// The scene's navigation mesh and its agents (DetourCrowd).
 class NavWorld {
@@ -15,6 +24,10 @@ class NavWorld {
   void bake();
   /// Moves the agents by this many scaled seconds.
   void update(float dt);
+  /// The path from `from` to `to`; `through_closed_doors` false avoids doorways whose door is closed (as a
+  /// patrolling enemy must), true passes them (the player opens doors, a chasing enemy breaks them).
+  /// Doors do not mark the mesh yet, so for now both ways take the same path.
+  NavPath find_path(Vec3 from, Vec3 to, bool through_closed_doors = true) const;
 
  private:
   friend class NavAgent;
