@@ -62,8 +62,10 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
     if (e.time < 0) return bad("the time must not be negative");
     if (!(words >> action)) return bad("an action follows the time");
     auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto& k) { return action == k.first; });
-    if (kind == std::end(kKinds)) return bad("unknown action '" + action + "'");
-    e.kind = kind->second;
+    const auto lifecycle = platform::lifecycle_event_named(action);
+    if (kind == std::end(kKinds) && !lifecycle) return bad("unknown action '" + action + "'");
+    e.kind = lifecycle ? InputEvent::Kind::Lifecycle : kind->second;
+    if (lifecycle) e.lifecycle = *lifecycle;
     bool ok = true;
     switch (e.kind) {
       case InputEvent::Kind::KeyDown:
@@ -82,6 +84,8 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
         break;
       case InputEvent::Kind::Tap:
         ok = static_cast<bool>(words >> e.point.x >> e.point.y);
+        break;
+      case InputEvent::Kind::Lifecycle:
         break;
     }
     std::string extra;
@@ -151,6 +155,9 @@ void InputScript::apply(const InputEvent& e, platform::Engine& engine, platform:
       b->click();
       break;
     }
+    case InputEvent::Kind::Lifecycle:
+      engine.lifecycle().report(e.lifecycle);
+      break;
   }
 }
 

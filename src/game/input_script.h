@@ -1,10 +1,11 @@
 #pragma once
-// Timed input for tests and tools: key presses, axis values, touches, taps
-// and clicks at given times. The format is in docs/input-script.md.
+// Timed input for tests and tools: key presses, axis values, touches, taps,
+// clicks and the system's focus and background events at given times. The format is in docs/input-script.md.
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/device/lifecycle.h"
 
 namespace platform {
 class Engine;
@@ -15,13 +16,14 @@ namespace game {
 
 /// One timed line of a script.
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, Axis, TouchDown, TouchMove, TouchUp, Tap, TapObject, Click };
+  enum class Kind { KeyDown, KeyUp, Axis, TouchDown, TouchMove, TouchUp, Tap, TapObject, Click, Lifecycle };
   double time = 0;    ///< Seconds of unscaled run time at which it happens.
   Kind kind = Kind::KeyDown;
   std::string name;   ///< Key, axis or object name.
   float value = 0;    ///< Axis value.
   int id = 0;         ///< Touch id.
   platform::Vec2 point{0};  ///< Screen point, pixels, origin bottom left.
+  platform::LifecycleEvent lifecycle = platform::LifecycleEvent::FocusLost;  ///< What the system reports.
   int line = 0;       ///< Line in the file, for errors.
 };
 

@@ -20,6 +20,7 @@
 #include "platform/input/sdl_events.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/renderer.h"
+#include "state/away_guard.h"
 #include "state/gm.h"
 
 namespace game {
@@ -55,6 +56,8 @@ bool write_dump(platform::Engine& engine, const std::string& target) {
 }  // namespace
 
 int run(const RunOptions& o) {
+  // Before anything is written: from the store's first write on, a signal ends the run by the saving way out.
+  platform::App::quit_on_termination_signals();
   platform::Registry registry;
   register_all(registry);
 
@@ -96,8 +99,10 @@ int run(const RunOptions& o) {
   for (const auto& [field, value] : o.sets)
     if (!set_state_field(field, value, error)) return fail(2, "--set " + field + ": " + error);
 
+  AwayGuard away(e);
+
   if (!config.headless) {
-    e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app()); });
+    e.add_input_source([&e](platform::Input& in) { platform::pump_sdl_events(in, e.app(), e.lifecycle()); });
     e.set_dialog(std::make_unique<platform::SdlDialog>(e.log()));
   }
   e.set_ads(std::make_unique<platform::StandInAds>(e, *platform::StandInScript::mode(o.ads)));
@@ -132,8 +137,11 @@ int run(const RunOptions& o) {
       }
     }
   } catch (const platform::SceneError& err) {
+    GM::dataSave(e.prefs());
     return fail(1, err.what());
   }
+  // Every way out (the quit dialog, the window's close button, a signal, the end of a timed run) keeps the progress.
+  GM::dataSave(e.prefs());
 
   if (!o.screenshot.empty()) {
     if (!e.renderer()) return fail(2, "--screenshot needs a window (drop --headless)");

@@ -4,6 +4,7 @@
 
 #include "game/state_fields.h"
 #include "platform/ads/stand_in_ads.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/ui/widgets.h"
@@ -17,6 +18,7 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
     std::visit([&](auto* p) { state[f.name] = *p; }, f.value);
   out["scene"] = engine.scene().name();
   out["time_scale"] = engine.time().time_scale;
+  out["muted"] = engine.audio().mixer().muted();
   out["frame"] = engine.time().frame;
   out["log"] = engine.log().lines();
   out["urls"] = engine.app().opened_urls();

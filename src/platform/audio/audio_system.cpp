@@ -63,7 +63,7 @@ bool AudioMixer::get_float(const std::string& name, float& db) const {
 
 float AudioMixer::gain(MixerGroup g) const {
   const float db = params_.at(parameter_of(g));
-  if (db <= kSilentDb) return 0;
+  if (muted_ || db <= kSilentDb) return 0;
   return std::pow(10.0f, std::min(db, kLoudestDb) / 20.0f);
 }
 

@@ -20,11 +20,15 @@ class AudioMixer {
   bool set_float(const std::string& name, float db);
   /// Reads a parameter; false when there is no such parameter.
   bool get_float(const std::string& name, float& db) const;
-  /// Linear gain of a group: 1 at 0 dB, 0 at -80 dB and below.
+  /// Linear gain of a group: 1 at 0 dB, 0 at -80 dB and below, 0 while muted.
   float gain(MixerGroup g) const;
+  /// Silences every group at once, whatever the parameters say (the app is out of sight).
+  void set_muted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
 
  private:
   std::map<std::string, float> params_{{"bgm_vol", 0}, {"se_vol", 0}, {"voice_vol", 0}};
+  bool muted_ = false;
 };
 
 /// Sound output: the mixer, the generated clips and every playing source; silent without a device.

@@ -1,9 +1,22 @@
 #include "platform/core/app.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 namespace platform {
+
+namespace {
+volatile std::sig_atomic_t g_termination_signalled = 0;
+extern "C" void note_termination_signal(int) { g_termination_signalled = 1; }
+}  // namespace
+
+bool App::quit_requested() const { return quit_requested_ || g_termination_signalled; }
+
+// The main loop then ends as after any quit, and saves on its way out.
+void App::quit_on_termination_signals() {
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, note_termination_signal);
+}
 
 void App::open_url(const std::string& url) {
   opened_urls_.push_back(url);
@@ -12,9 +25,10 @@ void App::open_url(const std::string& url) {
 
 std::uint32_t App::tick_count_ms() const {
   if (ticks_) return ticks_();
-  static const auto start = std::chrono::steady_clock::now();
+  // Counted from the clock's own epoch, not from the process start: the first shuffle of
+  // every launch would otherwise draw from the same seed.
   return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 std::string escape_url(const std::string& text) {

@@ -25,9 +25,12 @@ class App {
 
   /// Asks the main loop to end after this frame.
   void quit() { quit_requested_ = true; }
-  bool quit_requested() const { return quit_requested_; }
+  /// A quit was asked for, by the game or by a termination signal.
+  bool quit_requested() const;
+  /// Makes SIGTERM, SIGINT and SIGHUP ask for a quit instead of ending the process at once.
+  static void quit_on_termination_signals();
 
-  /// Milliseconds since the process started (a replayable value when the run is seeded).
+  /// The system's millisecond tick count, which differs from launch to launch (a replayable value when the run is seeded).
   std::uint32_t tick_count_ms() const;
   /// Makes the tick count follow the game clock instead of the real one.
   void set_simulated_ticks(std::function<std::uint32_t()> f) { ticks_ = std::move(f); }

@@ -6,6 +6,7 @@
 #include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_loader.h"
+#include "platform/device/desktop_lifecycle.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_world.h"
@@ -47,6 +48,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   ui_ = std::make_unique<UiSystem>();
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);
+  lifecycle_ = std::make_unique<DesktopLifecycle>();
   scene_ = std::make_unique<Scene>(*this, "");
 }
 
@@ -58,6 +60,7 @@ Engine::~Engine() {
 
 void Engine::set_ads(std::unique_ptr<AdSdk> ads) { ads_ = std::move(ads); }
 void Engine::set_dialog(std::unique_ptr<Dialog> dialog) { dialog_ = std::move(dialog); }
+void Engine::set_lifecycle(std::unique_ptr<Lifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 void Engine::set_audio(std::unique_ptr<AudioSystem> audio) { audio_ = std::move(audio); }
 
 void Engine::open_scene(const std::string& name) {
@@ -117,6 +120,7 @@ void Engine::step(float unscaled_dt) {
   for (auto& source : input_sources_) source(*input_);
   ui_->process_input(*scene_, *input_);
   ads_->update(unscaled_dt);
+  lifecycle_->update();
 
   // 2. Fixed physics steps on scaled time.
   physics_accumulator_ += time_.delta_time;

@@ -21,6 +21,7 @@ class AdSdk;
 class AudioSystem;
 class Dialog;
 class Input;
+class Lifecycle;
 class PrefStore;
 class Renderer;
 class SceneBuilder;
@@ -75,6 +76,8 @@ class Engine {
   UiSystem& ui() { return *ui_; }
   Dialog& dialog() { return *dialog_; }
   AdSdk& ads() { return *ads_; }
+  /// Focus, background and memory warnings from the system.
+  Lifecycle& lifecycle() { return *lifecycle_; }
   TemplateLibrary& templates() { return templates_; }
   /// The window and renderer; null in headless runs.
   Window* window() { return window_.get(); }
@@ -99,6 +102,8 @@ class Engine {
   void set_ads(std::unique_ptr<AdSdk> ads);
   /// Replaces the dialog (tests script it).
   void set_dialog(std::unique_ptr<Dialog> dialog);
+  /// Replaces the lifecycle (a device's own).
+  void set_lifecycle(std::unique_ptr<Lifecycle> lifecycle);
   /// Replaces the sound output before any source plays (tests open a device in a headless run).
   void set_audio(std::unique_ptr<AudioSystem> audio);
 
@@ -121,6 +126,7 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<AdSdk> ads_;
+  std::unique_ptr<Lifecycle> lifecycle_;
   std::unique_ptr<Scene> scene_;
   std::vector<Object*> kept_alive_;
   std::vector<std::function<void(Input&)>> input_sources_;

@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/app.h"
+#include "platform/device/lifecycle.h"
 #include "platform/input/input.h"
 
 namespace platform {
@@ -60,9 +62,26 @@ Vec2 from_normalized(Input& in, float x, float y) {
   return {x * s.x, (1 - y) * s.y};
 }
 
-void handle(const SDL_Event& e, Input& in, App& app, PumpState& st) {
+// The window's focus and minimising on a desktop, the app's events on a phone.
+std::optional<LifecycleEvent> lifecycle_event(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) return LifecycleEvent::Background;
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) return LifecycleEvent::Foreground;
+  if (e.type == SDL_APP_LOWMEMORY) return LifecycleEvent::LowMemory;
+  if (e.type != SDL_WINDOWEVENT) return std::nullopt;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: return LifecycleEvent::FocusLost;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return LifecycleEvent::FocusGained;
+    case SDL_WINDOWEVENT_MINIMIZED: return LifecycleEvent::Background;
+    case SDL_WINDOWEVENT_RESTORED: return LifecycleEvent::Foreground;
+    default: return std::nullopt;
+  }
+}
+
+void handle(const SDL_Event& e, Input& in, App& app, Lifecycle& life, PumpState& st) {
+  if (auto event = lifecycle_event(e)) life.report(*event);
   switch (e.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
       app.quit();
       break;
     case SDL_WINDOWEVENT:
@@ -123,7 +142,7 @@ void handle(const SDL_Event& e, Input& in, App& app, PumpState& st) {
 
 }  // namespace
 
-void pump_sdl_events(Input& input, App& app) {
+void pump_sdl_events(Input& input, App& app, Lifecycle& lifecycle) {
   PumpState& st = state();
   if (!st.pads_ready) {
     // Gamepads already plugged in arrive as "added" events once the subsystem is up.
@@ -131,7 +150,7 @@ void pump_sdl_events(Input& input, App& app) {
     st.pads_ready = true;
   }
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e, input, app, st);
+  while (SDL_PollEvent(&e)) handle(e, input, app, lifecycle, st);
 }
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/app.h"
 #include "platform/core/log.h"
+#include "platform/device/desktop_lifecycle.h"
 #include "platform/dialog/sdl_dialog.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
@@ -65,11 +67,12 @@ class SdlEventsTest : public ::testing::Test {
   }
   void pump() {
     input.begin_frame();
-    platform::pump_sdl_events(input, app);
+    platform::pump_sdl_events(input, app, lifecycle);
   }
 
   platform::Input input;
   platform::App app;
+  platform::DesktopLifecycle lifecycle;
 };
 
 TEST_F(SdlEventsTest, KeysArriveByTheirLowerCaseNamesWithOneDownEdgeAndRepeatsIgnored) {
@@ -161,6 +164,44 @@ TEST_F(SdlEventsTest, ACloseRequestAsksTheAppToQuit) {
   e.type = SDL_QUIT;
   push(e);
   EXPECT_FALSE(app.quit_requested());
+  pump();
+  EXPECT_TRUE(app.quit_requested());
+}
+
+TEST_F(SdlEventsTest, WindowFocusMinimisingAndThePhonesAppEventsReachTheLifecycleInOrder) {
+  using E = platform::LifecycleEvent;
+  std::vector<E> heard;
+  lifecycle.subscribe(this, [&](E e) { heard.push_back(e); });
+  auto window = [&](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    push(e);
+  };
+  auto app_event = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    push(e);
+  };
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_MINIMIZED);
+  window(SDL_WINDOWEVENT_RESTORED);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  window(SDL_WINDOWEVENT_MOVED);
+  app_event(SDL_APP_WILLENTERBACKGROUND);
+  app_event(SDL_APP_DIDENTERFOREGROUND);
+  app_event(SDL_APP_LOWMEMORY);
+  pump();
+  EXPECT_TRUE(heard.empty()) << "handlers hear the events at the lifecycle's update, not inside the pump";
+  lifecycle.update();
+  EXPECT_EQ(heard, (std::vector<E>{E::FocusLost, E::Background, E::Foreground, E::FocusGained, E::Background,
+                                   E::Foreground, E::LowMemory}));
+}
+
+TEST_F(SdlEventsTest, ThePhoneEndingTheAppAsksItToQuit) {
+  SDL_Event e{};
+  e.type = SDL_APP_TERMINATING;
+  push(e);
   pump();
   EXPECT_TRUE(app.quit_requested());
 }
