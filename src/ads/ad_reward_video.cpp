@@ -85,7 +85,7 @@ void AdRewardVideo::HandleRewardBasedVideoLeftApplication(platform::RewardedVide
 // The SDK's own reward type and amount are ignored: the button of the scene chose the reward.
 void AdRewardVideo::HandleRewardBasedVideoRewarded(platform::RewardedVideoAd&, const platform::AdRewarded&) {
   if (reward == "coin") {
-    GM::have_coin += kCoinReward;
+    GM::addCoin(engine().prefs(), kCoinReward);
     start_coroutine(coinSound());
   } else if (reward == "skill") {
     if (Player* player = component_of<Player>(find_with_tag("Player"))) player->SkillNum(1);

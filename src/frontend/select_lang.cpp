@@ -17,9 +17,11 @@ void SelectLang::start() {
   dd->refresh_shown_value();
 }
 
+// Showing the stored language at start raises this too: only a real change saves.
 void SelectLang::changeLang(int value) {
-  if (value == 0) GM::lang = "jp";
-  else if (value == 1) GM::lang = "en";
+  const char* chosen = value == 0 ? "jp" : value == 1 ? "en" : nullptr;
+  if (!chosen || GM::lang == chosen) return;
+  GM::lang = chosen;
   GM::dataSave(engine().prefs());
 }
 

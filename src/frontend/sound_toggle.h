@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/ui/widgets.h"
@@ -7,7 +8,7 @@
 
 namespace game {
 
-/// A toggle bound to one sound flag of the game state; it does not save.
+/// A toggle bound to one sound flag of the game state; a change the player makes is saved at once.
 template <bool* Flag>
 class SoundToggle : public platform::Behaviour {
  public:
@@ -20,7 +21,7 @@ class SoundToggle : public platform::Behaviour {
 
   /// The toggle changed: the flag follows it.
   void changeToggle() {
-    if (toggle) *Flag = toggle->is_on();
+    if (toggle) GM::setSound(engine().prefs(), *Flag, toggle->is_on());
   }
 
  private:

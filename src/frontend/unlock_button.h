@@ -4,6 +4,7 @@
 #include "frontend/localized.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
@@ -43,15 +44,13 @@ class UnlockButton : public platform::Behaviour {
     if (bt) bt->set_interactable(GM::have_coin >= price);
   }
 
-  /// Buys the item if it is locked and affordable; the purchase is saved at the next save point.
+  /// Buys the item if it is locked and affordable; the purchase is saved at once.
   void unlock() {
-    if (*Unlock.flag || GM::have_coin < price) return;
+    if (*Unlock.flag || !GM::buy(engine().prefs(), *Unlock.flag, price)) return;
     show(localized("解除！", "UNLOCKED!"));
     bought_in_frame = time().frame;
     if (audio_source) audio_source->play();
     if (bt) bt->set_interactable(false);
-    *Unlock.flag = true;
-    GM::have_coin -= price;
     if (platform::Object* menu = find(Unlock.menu)) Unlock.append(*menu);
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/widgets.h"
@@ -27,14 +28,8 @@ int clear_mode_part(const std::string& mode) {
 }
 }  // namespace
 
-int* level_best_time(int level) {
-  int* const best[] = {&GM::best_time1, &GM::best_time2, &GM::best_time3,
-                       &GM::best_time4, &GM::best_time5, &GM::best_time6};
-  return level >= 1 && level <= 6 ? best[level - 1] : nullptr;
-}
-
 void show_result_times(platform::Scene& scene, int level) {
-  const int* best = level_best_time(level);
+  const int* best = GM::bestTime(level);
   if (auto* t = component_of<platform::Text>(scene.find("ui_best_time"))) t->set_text(format_time(best ? *best : kNoBestTime));
   if (auto* t = component_of<platform::Text>(scene.find("ui_game_time"))) t->set_text(format_time(GM::game_time));
 }
@@ -46,21 +41,17 @@ void show_award(platform::Scene& scene, int coin) {
 void GameClear::declare(platform::ClassBuilder<GameClear>& c) { c.op("upCoin", &GameClear::upCoin); }
 
 void GameClear::start() {
-  int* best = level_best_time(GM::game_level);
-  if (best && GM::game_time < *best) *best = GM::game_time;
+  GM::recordTime(engine().prefs(), GM::game_level, GM::game_time);
   show_result_times(scene(), GM::game_level);
   coin += GM::game_level * 30;
   coin += clear_mode_part(GM::game_mode);
-  GM::have_coin += coin;
-  if (GM::game_level == kHellLevel) {
-    coin += kHellBonus;
-    GM::have_coin += kHellBonus;
-  }
+  if (GM::game_level == kHellLevel) coin += kHellBonus;
+  GM::addCoin(engine().prefs(), coin);
   show_award(scene(), coin);
 }
 
 void GameClear::upCoin() {
-  GM::have_coin += coin;
+  GM::addCoin(engine().prefs(), coin);
   coin *= 2;
   show_award(scene(), coin);
 }

@@ -8,8 +8,6 @@ class Scene;
 
 namespace game {
 
-/// The game state's best time of a level (1 to 6); null for any other level.
-int* level_best_time(int level);
 /// Shows the level's best time (60:00 for an unknown level) and the run's time on both result screens.
 void show_result_times(platform::Scene& scene, int level);
 /// Shows an award on "ui_coin".

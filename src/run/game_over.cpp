@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "run/game_clear.h"
 #include "run/ui_bomb.h"
@@ -28,12 +29,12 @@ void GameOver::start() {
   show_result_times(scene(), GM::game_level);
   coin = 10 + GM::game_level / 3 * 10;
   coin += over_mode_part(GM::game_mode);
-  GM::have_coin += coin;
+  GM::addCoin(engine().prefs(), coin);
   show_award(scene(), coin);
 }
 
 void GameOver::upCoin() {
-  GM::have_coin += coin;
+  GM::addCoin(engine().prefs(), coin);
   coin *= 2;
   show_award(scene(), coin);
 }

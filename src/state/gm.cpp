@@ -1,7 +1,9 @@
 #include "state/gm.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <type_traits>
 
 #include "platform/prefs/pref_store.h"
@@ -122,12 +124,45 @@ void GM::dataSave(platform::PrefStore& prefs) {
   prefs.flush();
 }
 
+void GM::addCoin(platform::PrefStore& prefs, int amount) {
+  // In 64 bits, so that a balance near the top cannot overflow on its way to the clamp.
+  const long long sum = static_cast<long long>(have_coin) + amount;
+  have_coin = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+  dataSave(prefs);
+}
+
+bool GM::buy(platform::PrefStore& prefs, bool& unlock, int price) {
+  if (have_coin < price) return false;
+  unlock = true;
+  addCoin(prefs, -price);
+  return true;
+}
+
+int* GM::bestTime(int level) {
+  if (level < 1 || level > static_cast<int>(kBestTimeKeys.size())) return nullptr;
+  return kBestTimeKeys[static_cast<std::size_t>(level - 1)].time;
+}
+
+void GM::recordTime(platform::PrefStore& prefs, int level, int time) {
+  int* best = bestTime(level);
+  if (!best || time >= *best) return;
+  *best = time;
+  dataSave(prefs);
+}
+
+void GM::setSound(platform::PrefStore& prefs, bool& group, bool on) {
+  if (group == on) return;
+  group = on;
+  dataSave(prefs);
+}
+
 void GM::dataLoad(platform::PrefStore& prefs) {
   if (data_load) return;
   data_load = true;
   for (const SoundKey& s : kSoundKeys) *s.on = prefs.get_int(s.key, 0) == 0;
   lang = prefs.get_string("lang", "jp");
-  have_coin = prefs.get_int("have_coin", 0);
+  // A balance is never negative: a stored one that is (an old overflow, an edited file) counts as none.
+  have_coin = std::max(0, prefs.get_int("have_coin", 0));
   for (const UnlockKey& u : kUnlockKeys) *u.unlocked = prefs.get_int(u.key, 0) == 1;
   for (const BestTimeKey& b : kBestTimeKeys) *b.time = prefs.get_int(b.key, kNoBestTime);
 }

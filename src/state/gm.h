@@ -44,8 +44,22 @@ class GM {
   static bool enemy_knight;   ///< Enemy kind "knight" is unlocked.
   static bool enemy_lumika;   ///< Enemy kind "lumika chan" is unlocked.
 
-  /// Writes the stored part of the state to prefs and flushes it.
+  /// Writes the stored part of the state to prefs and flushes it, as one transaction.
   static void dataSave(platform::PrefStore& prefs);
+
+  // Every change of a stored field goes through one of these, and each saves at once:
+  // a phone may end the app at any moment, and what the player earned must outlive that.
+
+  /// Adds coins (a negative amount spends them), keeping the balance within 0..INT_MAX; saves.
+  static void addCoin(platform::PrefStore& prefs, int amount);
+  /// Pays price coins for an unlock and sets its flag, in one save; false, and nothing changes, when short of coins.
+  static bool buy(platform::PrefStore& prefs, bool& unlock, int price);
+  /// Makes time the level's best when it beats it, and saves then.
+  static void recordTime(platform::PrefStore& prefs, int level, int time);
+  /// Switches a sound group on or off, and saves when that changes it.
+  static void setSound(platform::PrefStore& prefs, bool& group, bool on);
+  /// The best time field of a level 1 to 6, or null for any other level.
+  static int* bestTime(int level);
   /// Fills the state from prefs, once per process; later calls do nothing.
   static void dataLoad(platform::PrefStore& prefs);
   /// Puts every field back to its process-start value (tests).

@@ -145,22 +145,23 @@ TEST_F(TitleMenus, BuyingHellAppendsItAsTheSixthEntry) {
   EXPECT_EQ(GM::game_level, 6);
 }
 
-TEST_F(TitleMenus, TheLanguageMenuShowsTheLanguageAndAPickSavesTheGameState) {
+TEST_F(TitleMenus, TheLanguageMenuShowsTheLanguageAndOnlyAChangeOfItSaves) {
   GM::lang = "en";
   GM::have_coin = 42;
   visit();
   EXPECT_EQ(menu("select_lang").value(), 1);
   EXPECT_EQ(menu("select_lang").caption(), "English");
+  EXPECT_FALSE(engine().prefs().has("lang")) << "showing the stored language is no change";
   menu("select_lang").set_value(0);
   EXPECT_EQ(GM::lang, "jp");
   EXPECT_EQ(engine().prefs().get_string("lang", "?"), "jp");
   EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 42);
 
-  // An index outside the menu changes nothing but still saves.
+  // An index outside the menu changes nothing, so it saves nothing either.
   GM::have_coin = 43;
   scene().find_any("select_lang")->get<game::SelectLang>()->changeLang(2);
   EXPECT_EQ(GM::lang, "jp");
-  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 43);
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 42);
 
   visit();
   EXPECT_EQ(menu("select_lang").value(), 0);
@@ -204,7 +205,7 @@ TEST_F(TitleMenus, APurchaseTappedDuringAFrameStillShowsItselfInThatFrame) {
   EXPECT_EQ(text("BuyBomb"), "UNLOCKED");
 }
 
-TEST_F(TitleMenus, APurchaseShowsItselfForAFrameThenEveryLockedButtonFollowsTheBalance) {
+TEST_F(TitleMenus, APurchaseIsSavedShowsItselfForAFrameThenEveryLockedButtonFollowsTheBalance) {
   GM::have_coin = 600;
   visit();
   // 600 coins reach every price but the two of 800.
@@ -225,8 +226,9 @@ TEST_F(TitleMenus, APurchaseShowsItselfForAFrameThenEveryLockedButtonFollowsTheB
     EXPECT_EQ(text(cls), "SHORT OF COINS") << cls;
     EXPECT_FALSE(button(cls).interactable()) << cls;
   }
-  // The purchase waits for the next save point.
-  EXPECT_FALSE(engine().prefs().has("mode_bomb"));
+  // The purchase is saved at once, the price with it.
+  EXPECT_EQ(engine().prefs().get_int("mode_bomb", 0), 1);
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 0);
 
   GM::lang = "jp";
   GM::have_coin = 400;  // a coin reward, say

@@ -76,13 +76,12 @@ TEST_F(BackKey, NoLogsFalseAndTheGameGoesOn) {
   EXPECT_EQ(dialog->events().size(), 5u);
 }
 
-TEST_F(BackKey, YesLogsTrueAndQuitsWithoutSaving) {
+TEST_F(BackKey, YesLogsTrueAndQuits) {
   open(platform::Platform::Android, "en");
   press_escape();
   dialog->answer(true);
   EXPECT_THAT(engine().log().lines(), ElementsAre("result:True"));
   EXPECT_TRUE(engine().app().quit_requested());
-  EXPECT_FALSE(engine().prefs().has("onBgm"));
 }
 
 TEST_F(BackKey, AnAnswerAfterTheSceneIsGoneStillArrives) {
@@ -131,7 +130,7 @@ TEST_F(SoundSwitches, TogglesStartFromTheFlagsAndTheMixerFollowsThem) {
   EXPECT_EQ(db("voice_vol"), -80);
 }
 
-TEST_F(SoundSwitches, ASwitchSetsItsOwnFlagAndIsHeardFromTheNextFrame) {
+TEST_F(SoundSwitches, ASwitchSetsItsOwnFlagIsSavedAndIsHeardFromTheNextFrame) {
   open(false, true, true);
   toggle("bgm").set_is_on(true);
   EXPECT_TRUE(GM::onBgm);
@@ -145,9 +144,9 @@ TEST_F(SoundSwitches, ASwitchSetsItsOwnFlagAndIsHeardFromTheNextFrame) {
   frames(1);
   EXPECT_EQ(db("voice_vol"), -80);
   EXPECT_EQ(db("se_vol"), 0);
-  // The toggles never save.
-  EXPECT_FALSE(engine().prefs().has("onBgm"));
-  EXPECT_FALSE(engine().prefs().has("onVoice"));
+  // Each switch the player makes is saved at once (stored inverted: 0 is on).
+  EXPECT_EQ(engine().prefs().get_int("onBgm", -1), 0);
+  EXPECT_EQ(engine().prefs().get_int("onVoice", -1), 1);
 }
 
 TEST_F(SoundSwitches, NothingElseKeepsADifferentMixerValueWhileTheDriverRuns) {

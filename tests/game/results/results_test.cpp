@@ -1,8 +1,10 @@
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/frontend/front_fixture.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/widgets.h"
 #include "run/game_clear.h"
 #include "run/game_over.h"
@@ -26,7 +28,7 @@ class ResultScreen : public FrontTest {
   void SetUp() override {
     FrontTest::SetUp();
     write_scene("result");
-    for (int i = 1; i <= 6; ++i) *game::level_best_time(i) = 6000;
+    for (int i = 1; i <= 6; ++i) *game::GM::bestTime(i) = 6000;
   }
   /// Sets up the run just ended.
   static void run(int level, const char* mode, int items, int survivors, int bombs, int time = 512) {
@@ -93,6 +95,23 @@ TEST_F(ResultScreen, TheBaseAwardRisesWithTheLevel) {
     show<game::GameOver>("game_over");
     EXPECT_EQ(coin->text(), std::to_string(over[level - 1])) << level;
   }
+}
+
+TEST_F(ResultScreen, TheAwardAndTheBestTimeAreSavedAsTheScreenStarts) {
+  run(3, "collect", 0, 0, 0, 431);
+  GM::have_coin = 1000;
+  show<game::GameClear>("game_clear");
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 1090);
+  EXPECT_EQ(engine().prefs().get_int("best_time3", -1), 431);
+  show<game::GameOver>("game_over").upCoin();
+  EXPECT_EQ(engine().prefs().get_int("have_coin", -1), 1090 + 20 + 20);
+}
+
+TEST_F(ResultScreen, ABalanceNearTheTopStopsThereInsteadOfTurningNegative) {
+  run(6, "bomb", 0, 0, 5);
+  GM::have_coin = std::numeric_limits<int>::max() - 100;
+  show<game::GameClear>("game_clear").upCoin();
+  EXPECT_EQ(GM::have_coin, std::numeric_limits<int>::max());
 }
 
 TEST_F(ResultScreen, DoublingPaysTheAwardAgainAndShowsItDoubled) {

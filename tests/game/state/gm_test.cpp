@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -103,14 +105,50 @@ TEST_F(StateTest, SavedStateComesBackOnTheNextLaunchWithMusicOffReadAsOff) {
   EXPECT_EQ(GM::best_time6, 4312);
 }
 
-TEST_F(StateTest, CoinsEarnedWithoutASaveAreLostAtTheNextLaunch) {
-  prefs().set_int("have_coin", 40);
-  prefs().flush();
-  add<game::DataLoad>("data_load");
-  GM::have_coin += 500;
-  relaunch();
-  add<game::DataLoad>("data_load");
-  EXPECT_EQ(GM::have_coin, 40);
+/// A field's value as the state dump would show it.
+std::string shown(const char* field);
+
+TEST_F(StateTest, EveryChangeOfAStoredFieldIsSavedAtOnceAndOutlivesTheProcess) {
+  struct Case {
+    const char* what;
+    void (*change)(platform::PrefStore&);
+    const char* field;
+    std::string loaded;
+  };
+  const Case cases[] = {
+      {"an award", [](platform::PrefStore& p) { GM::addCoin(p, 80); }, "have_coin", "180"},
+      {"a purchase", [](platform::PrefStore& p) { GM::buy(p, GM::level_hell, 60); }, "have_coin", "40"},
+      {"a purchase", [](platform::PrefStore& p) { GM::buy(p, GM::level_hell, 60); }, "level_hell", "true"},
+      {"a purchase too dear", [](platform::PrefStore& p) { GM::buy(p, GM::mode_bomb, 101); }, "mode_bomb", "false"},
+      {"a best time", [](platform::PrefStore& p) { GM::recordTime(p, 3, 412); }, "best_time3", "412"},
+      {"a slower time", [](platform::PrefStore& p) { GM::recordTime(p, 3, 6001); }, "best_time3", "6000"},
+      {"a sound switch", [](platform::PrefStore& p) { GM::setSound(p, GM::onSe, false); }, "onSe", "false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(prefs_path().parent_path());
+    relaunch();
+    prefs().set_int("have_coin", 100);
+    prefs().flush();
+    add<game::DataLoad>("data_load");
+    c.change(prefs());
+    relaunch();  // ended with no save point passed, as a phone ends a backgrounded app
+    add<game::DataLoad>("data_load");
+    EXPECT_EQ(shown(c.field), c.loaded);
+  }
+}
+
+TEST_F(StateTest, TheBalanceStaysWithinZeroAndTheLargestInteger) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int balance, add, expected;
+  };
+  for (const Case& c : {Case{kMax - 10, 90, kMax}, Case{kMax, kMax, kMax}, Case{5, -10, 0}, Case{100, -40, 60}}) {
+    GM::have_coin = c.balance;
+    GM::addCoin(prefs(), c.add);
+    EXPECT_EQ(GM::have_coin, c.expected) << c.balance << " + " << c.add;
+    EXPECT_EQ(prefs().get_int("have_coin", -1), c.expected);
+  }
 }
 
 struct StoredValue {
@@ -156,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredValue{"mode_bomb", 1, "mode_bomb", "true"},
                       StoredValue{"mode_bomb", 2, "mode_bomb", "false"},
                       StoredValue{"enemy_knight", 0, "enemy_knight", "false"},
-                      StoredValue{"have_coin", -25, "have_coin", "-25"},
+                      StoredValue{"have_coin", -25, "have_coin", "0"},  // A balance is never negative.
+                      StoredValue{"have_coin", 2147483647, "have_coin", "2147483647"},
                       StoredValue{"best_time3", 59, "best_time3", "59"}),
     [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
 
