@@ -2,14 +2,18 @@
 
 #include "ads/ad_settings.h"
 #include "ads/interstitial_handlers.h"
+#include "frontend/localized.h"
 #include "platform/core/engine.h"
+#include "platform/dialog/dialog.h"
 #include "platform/core/field_codecs.h"
 #include "state/gm.h"
 
 namespace game {
 
 void BtBackToTitle::declare(platform::ClassBuilder<BtBackToTitle>& c) {
-  c.field("ui", &BtBackToTitle::ui).op("backToTitle", &BtBackToTitle::backToTitle);
+  c.field("ui", &BtBackToTitle::ui)
+      .field("ask_first", &BtBackToTitle::ask_first)
+      .op("backToTitle", &BtBackToTitle::backToTitle);
 }
 
 void BtBackToTitle::start() {
@@ -25,8 +29,22 @@ void BtBackToTitle::RequestInterstitial() {
   interstitial->load(request);
 }
 
-// The state is saved before the ad either way.
+// "No" leaves everything as it was: a paused run stays paused.
 void BtBackToTitle::backToTitle() {
+  if (!ask_first) {
+    leave();
+    return;
+  }
+  platform::Dialog& dialog = engine().dialog();
+  dialog.set_labels("Yes", "No", "Close");
+  dialog.show_select(localized("タイトルに戻りますか？\nこのプレイは終了します", "Return to the title?\nThis run will end."),
+                     [this, still = std::weak_ptr<int>(alive)](bool yes) {
+                       if (yes && still.lock()) leave();
+                     });
+}
+
+// The state is saved before the ad either way.
+void BtBackToTitle::leave() {
   GM::dataSave(engine().prefs());
   if (interstitial && interstitial->is_loaded()) {
     interstitial->show();

@@ -18,8 +18,10 @@ class BtBackToTitle : public platform::Behaviour {
 
   /// Copies the unit, creates the interstitial, subscribes the handlers and loads it.
   void RequestInterstitial();
-  /// The click: saves the game state, then shows the ad or returns.
+  /// The click: asks first when ask_first is set, then leaves.
   void backToTitle();
+  /// Saves the game state, then shows the ad or returns.
+  void leave();
   /// Time scale 1, ui hidden, "scene_title" loaded.
   void returnTitle();
 
@@ -35,8 +37,10 @@ class BtBackToTitle : public platform::Behaviour {
   void HandleOnAdLeavingApplication(platform::InterstitialAd& sender, const platform::AdLeftApplication& args);
 
   platform::Object* ui = nullptr;  ///< Hidden just before the title loads.
+  bool ask_first = false;          ///< Asks with the yes/no dialog before leaving (a run would be lost).
 
  private:
+  std::shared_ptr<int> alive = std::make_shared<int>(0);  // the dialog's answer may outlive this button
   std::string unitId;
   std::string unitIdAndroid;
   std::unique_ptr<platform::InterstitialAd> interstitial;

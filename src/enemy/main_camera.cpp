@@ -6,6 +6,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/tween/tween.h"
 #include "run/component_of.h"
+#include "run/game_controller.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void MainCamera::declare(platform::ClassBuilder<MainCamera>& c) { c.order(20); }
 void MainCamera::start() {
   player = find_with_tag("Player");
   enemys = find_all_with_tag("Enemy");
+  gc = component_of<GameController>(find("game_controller"));
   if (player) offset_player = transform().position() - player->transform().position();
   offset_enemy = platform::Vec3(0, kEnemyEyeHeight, 0);
 }
@@ -38,7 +40,9 @@ void MainCamera::late_update() {
 }
 
 // A second capture during the wait moves the view again; the first sequence still ends the run.
+// Once the player is out through the exit, no enemy can catch them.
 void MainCamera::lookEnemy(platform::Object& target) {
+  if (gc && !gc->claimEnd(RunEnd::GameOver)) return;
   catch_player = true;
   for (platform::Object* e : enemys)
     if (auto* agent = e->get<platform::NavAgent>()) agent->set_speed(0);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class GameController;
+
 /// Places the view: on the player's body, on an enemy's eye point during the skill, or frozen at a capture.
 class MainCamera : public platform::Behaviour {
  public:
@@ -30,6 +32,7 @@ class MainCamera : public platform::Behaviour {
   platform::Vec3 offset_enemy{0};
   int enemy_num = -1;
   bool catch_player = false;
+  GameController* gc = nullptr;
 };
 
 }  // namespace game

@@ -10,11 +10,18 @@ namespace game {
 void BtPanelCloseMansion::declare(platform::ClassBuilder<BtPanelCloseMansion>& c) {
   c.field("panel", &BtPanelCloseMansion::panel)
       .field("key_name", &BtPanelCloseMansion::key_name)
+      .field("back_key", &BtPanelCloseMansion::back_key)
       .op("panelClose", &BtPanelCloseMansion::panelClose);
 }
 
+void BtPanelCloseMansion::on_activity_changed() {
+  if (active_and_enabled()) shown_frame = engine().time().frame;
+}
+
 void BtPanelCloseMansion::update() {
-  if (input().get_key_up(key_name)) panelClose();
+  if (shown_frame == time().frame) return;
+  const bool back = back_key && engine().app().is_android() && input().get_key_down("escape");
+  if (input().get_key_up(key_name) || back) panelClose();
 }
 
 void BtPanelCloseMansion::panelClose() {

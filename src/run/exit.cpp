@@ -52,7 +52,7 @@ const char* Exit::refusal() const {
   const bool jp = GM::lang == "jp";
   const std::string& mode = GM::game_mode;
   if (item_mode(mode)) return jp ? "脱出するにはアイテムが少ない" : "Items are insufficient to escape";
-  if (mode == "help") return jp ? "まだ全ての生存者を助けていない" : "I have not helped any survivors yet";
+  if (mode == "help") return jp ? "まだ全ての生存者を助けていない" : "I have not helped all the survivors yet";
   if (mode == "bomb") return jp ? "まだ全ての爆弾を設置していない" : "I have not set up all the bombs yet";
   return nullptr;
 }
@@ -73,8 +73,10 @@ void Exit::onlockSound() {
   if (audio_source) audio_source->play_one_shot(se_door_lock);
 }
 
+// A capture or an explosion that has begun keeps the exit shut; an escape begun keeps them off.
 platform::Task Exit::escape() {
   if (escape_ok) co_return;
+  if (gc && !gc->claimEnd(RunEnd::Escape)) co_return;
   escape_ok = true;
   for (platform::Object* enemy : find_all_with_tag("Enemy"))
     if (auto* agent = enemy->get<platform::NavAgent>()) agent->set_speed(0);

@@ -136,7 +136,15 @@ void GameController::countTime() {
   old_second = second;
 }
 
+bool GameController::claimEnd(RunEnd how) {
+  if (ending_ != RunEnd::None && ending_ != how) return false;
+  ending_ = how;
+  return true;
+}
+
+// An escape under way is not undone by the clock: the player is already out.
 platform::Task GameController::explosion() {
+  if (!claimEnd(RunEnd::GameOver)) co_return;
   if (audio_source) audio_source->play();
   co_await platform::wait_seconds(0.8f);
   scene().tweens().stop_all();

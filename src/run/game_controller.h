@@ -11,6 +11,9 @@ class Text;
 
 namespace game {
 
+/// How a run is ending, once something has begun to end it.
+enum class RunEnd { None, Escape, GameOver };
+
 /// Lays a mansion run out for the chosen level and mode, then runs the run clock.
 class GameController : public platform::Behaviour {
  public:
@@ -28,6 +31,12 @@ class GameController : public platform::Behaviour {
   int MaxSurvivor() const { return max_survivor; }
   /// Bombs to plant.
   int MaxBomb() const { return max_bomb; }
+
+  /// Claims the end of the run for an escape or a game over (capture, explosion). The first
+  /// claim wins: false when the run is already ending the other way, and the caller then does nothing.
+  bool claimEnd(RunEnd how);
+  /// How the run is ending; None while it goes on.
+  RunEnd ending() const { return ending_; }
 
   /// Shuffles a list in place (Fisher-Yates from the end) and returns it.
   std::vector<platform::Object*>& shaffle(std::vector<platform::Object*>& target);
@@ -47,6 +56,7 @@ class GameController : public platform::Behaviour {
   int max_bomb = 5;
   int max_survivor = 99;
   platform::AudioSource* audio_source = nullptr;
+  RunEnd ending_ = RunEnd::None;
 };
 
 }  // namespace game

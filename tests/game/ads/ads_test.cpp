@@ -13,6 +13,7 @@
 #include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/dialog/scripted_dialog.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/widgets.h"
 #include "player/player.h"
@@ -319,6 +320,41 @@ TEST_F(BackToTitle, WithAnAdLoadedItSavesFirstAndReturnsOnlyWhenTheAdCloses) {
     EXPECT_EQ(scene().name(), "scene_title");
     EXPECT_EQ(count("interstitial " + ids().back_to_title_unit + " load"), scale == 1 ? 1 : 2)
         << "one load for each screen";
+  }
+}
+
+}  // namespace front_test
+
+namespace front_test {
+
+TEST_F(BackToTitle, TheRunsTitleButtonAsksFirstInTheLanguageAndNoLeavesTheRunPaused) {
+  for (const char* lang : {"jp", "en"}) {
+    GM::lang = lang;
+    auto dialog = std::make_unique<platform::ScriptedDialog>();
+    platform::ScriptedDialog& asked = *dialog;
+    engine().set_dialog(std::move(dialog));
+    game::BtBackToTitle& bt = open_screen();
+    bt.ask_first = true;
+    GM::have_coin = GM::lang == "jp" ? 5 : 6;
+    engine().time().time_scale = 0;
+    bt.backToTitle();
+    ASSERT_EQ(asked.events().size(), 2u);
+    EXPECT_EQ(asked.events()[0], "labels: Yes, No, Close");
+    EXPECT_EQ(asked.events()[1], std::string("select: ") + (GM::lang == "jp" ? "タイトルに戻りますか？\nこのプレイは終了します"
+                                                                                : "Return to the title?\nThis run will end."));
+    asked.answer(false);
+    frames(2);
+    EXPECT_EQ(scene().name(), "screen");
+    EXPECT_EQ(engine().time().time_scale, 0);
+    EXPECT_TRUE(ui->active_self());
+    EXPECT_NE(engine().prefs().get_int("have_coin", -1), GM::have_coin) << "nothing happened";
+
+    bt.backToTitle();
+    asked.answer(true);
+    EXPECT_EQ(engine().prefs().get_int("have_coin", -1), GM::have_coin);
+    EXPECT_EQ(engine().time().time_scale, 1);
+    frames(1);
+    EXPECT_EQ(scene().name(), "scene_title");
   }
 }
 

@@ -1,4 +1,5 @@
 #include "game/run/game_fixture.h"
+#include "platform/device/lifecycle.h"
 #include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
 #include "player/bt_panel_close.h"
@@ -9,6 +10,7 @@
 #include "player/cursor_target.h"
 #include "player/panel_menu.h"
 #include "player/player.h"
+#include "run/game_controller.h"
 #include "state/gm.h"
 
 namespace game_test {
@@ -133,6 +135,99 @@ TEST_F(Panels, TheOpenKeyIsRefusedWhileAVisionjackUseRunsAndWorksAfterIt) {
   frames(1);
   EXPECT_EQ(time_scale(), 0);
   EXPECT_TRUE(menu.active_self());
+}
+
+}  // namespace game_test
+
+namespace game_test {
+
+/// The mansion's menu: its opener outside, its close button inside the panel, as the scene has them.
+struct MenuPanel {
+  platform::Object* panel;
+  game::BtPanelOpenMansion* open;
+  game::BtPanelCloseMansion* close;
+};
+
+class MansionPanels : public Panels {
+ public:
+  MenuPanel menu(const std::string& key) {
+    MenuPanel m;
+    m.panel = &object("menu_panel");
+    m.open = &add<game::BtPanelOpenMansion>(object("bt_menu"));
+    m.close = &add<game::BtPanelCloseMansion>(scene().create("bt_menu_close", m.panel));
+    m.open->panel = m.close->panel = m.panel;
+    m.open->key_name = m.close->key_name = key;
+    m.open->back_key = m.close->back_key = true;
+    m.open->open_when_away = true;
+    m.panel->set_active(false);
+    frames(1);
+    return m;
+  }
+  void press(const std::string& key) {
+    release = key;
+    frames(1);
+  }
+};
+
+TEST_F(MansionPanels, EveryPressOfThePanelsKeyOpensOrClosesIt) {
+  for (const char* key : {"m", "tab"}) {
+    SCOPED_TRACE(key);
+    engine().open_scene("scene_escape");
+    MenuPanel m = menu(key);
+    for (int press_number = 1; press_number <= 4; ++press_number) {
+      press(key);
+      const bool shown = press_number % 2 == 1;
+      EXPECT_EQ(m.panel->active_self(), shown) << "press " << press_number;
+      EXPECT_EQ(time_scale(), shown ? 0 : 1) << "press " << press_number;
+    }
+  }
+}
+
+TEST_F(MansionPanels, OnAndroidTheBackKeyOpensAndClosesTheMenuAndOnADesktopItDoesNothing) {
+  MenuPanel m = menu("tab");
+  press("escape");
+  EXPECT_FALSE(m.panel->active_self()) << "desktop";
+  engine().app().set_platform(platform::Platform::Android);
+  for (bool shown : {true, false, true}) {
+    press("escape");
+    EXPECT_EQ(m.panel->active_self(), shown);
+    EXPECT_EQ(time_scale(), shown ? 0 : 1);
+  }
+}
+
+TEST_F(MansionPanels, GoingAwayPausesTheRunWithTheMenuOpenAndComingBackLeavesItOpen) {
+  using E = platform::LifecycleEvent;
+  for (auto [away, back] : {std::pair{E::FocusLost, E::FocusGained}, std::pair{E::Background, E::Foreground}}) {
+    SCOPED_TRACE(platform::lifecycle_event_name(away));
+    engine().open_scene("scene_escape");
+    MenuPanel m = menu("tab");
+    engine().lifecycle().report(away);
+    frames(1);
+    EXPECT_TRUE(m.panel->active_self());
+    EXPECT_EQ(time_scale(), 0);
+    engine().lifecycle().report(back);
+    frames(3);
+    EXPECT_TRUE(m.panel->active_self()) << "the player closes it";
+    EXPECT_EQ(time_scale(), 0);
+    m.close->panelClose();
+  }
+}
+
+TEST_F(MansionPanels, OnceACaptureOrAnEscapeHasBegunNoPanelOpens) {
+  for (game::RunEnd end : {game::RunEnd::GameOver, game::RunEnd::Escape}) {
+    engine().open_scene("scene_escape");
+    auto& gc = add<game::GameController>(object("game_controller"));
+    MenuPanel m = menu("tab");
+    engine().app().set_platform(platform::Platform::Android);
+    ASSERT_TRUE(gc.claimEnd(end));
+    press("tab");
+    press("escape");
+    m.open->panelOpen();  // the MENU button
+    engine().lifecycle().report(platform::LifecycleEvent::FocusLost);
+    frames(1);
+    EXPECT_FALSE(m.panel->active_self());
+    EXPECT_EQ(time_scale(), 1);
+  }
 }
 
 }  // namespace game_test

@@ -32,7 +32,7 @@ TEST_F(ExitTest, TheModesConditionOpensTheExitAndEachRefusalNamesWhatIsMissing) 
       {1, "collect", "en", 12, true, ""},
       {1, "collect", "jp", 9, false, "脱出するにはアイテムが少ない"},
       {2, "daylight", "en", 19, false, "Items are insufficient to escape"},
-      {5, "help", "en", 2, false, "I have not helped any survivors yet"},
+      {5, "help", "en", 2, false, "I have not helped all the survivors yet"},
       {5, "help", "jp", 2, false, "まだ全ての生存者を助けていない"},
       {5, "help", "en", 3, true, ""},
       {1, "bomb", "en", 4, false, "I have not set up all the bombs yet"},
@@ -79,15 +79,31 @@ TEST_F(ExitTest, TheEscapeStopsEveryEnemyAndASecondTapLoadsNothingMore) {
   EXPECT_EQ(scene().name(), "scene_escape");
 }
 
-TEST_F(ExitTest, AnExplosionJustBeforeTheEscapeWinsTheRace) {
-  build_with_exit(1, "bomb");
-  the<game::UiBomb>("ui_bomb").BombNum(-5);
-  run_for(5 * 60 + 59.75f);
-  frames(3, 0.05f);  // 5:59.9, just under 0.2 s before 00:00
-  ASSERT_EQ(label("ui_limit"), "LIMIT 00:01");
+TEST_F(ExitTest, OnceTheExitHasLetThePlayerOutTheTimeRunningOutEndsNothing) {
+  for (float before_zero : {0.1f, 0.15f, 0.9f}) {
+    SCOPED_TRACE(before_zero);
+    write("run.json", R"({"objects": []})");
+    engine().open_scene("run");
+    build_with_exit(1, "bomb");
+    the<game::UiBomb>("ui_bomb").BombNum(-5);
+    run_for(6 * 60 - before_zero - 0.05f);
+    frames(1, 0.05f);
+    ASSERT_EQ(label("ui_limit"), "LIMIT 00:01");
+    exit->touchExit();
+    seconds(1.2f);
+    EXPECT_EQ(scene().name(), "scene_escape");
+  }
+}
+
+TEST_F(ExitTest, ACaptureUnderWayKeepsTheExitShut) {
+  write("run.json", R"({"objects": []})");
+  engine().open_scene("run");
+  build_with_exit(1, "collect");
+  the<game::UiItem>("ui_item").ItemNum(10);
+  ASSERT_TRUE(the<game::GameController>("game_controller").claimEnd(game::RunEnd::GameOver));
   exit->touchExit();
   seconds(1.2f);
-  EXPECT_EQ(scene().name(), "scene_gameover");
+  EXPECT_EQ(scene().name(), "run") << "the capture's own wait ends the run, not the exit";
 }
 
 }  // namespace game_test
