@@ -1,8 +1,13 @@
 #include "enemy/heart_beat.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/field_codecs.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/tween/tween.h"
 
@@ -12,16 +17,33 @@ namespace {
 constexpr float kShrunk = 0.7f;
 }  // namespace
 
+// Starts after the spawners, so that every enemy of the run exists.
 void HeartBeat::declare(platform::ClassBuilder<HeartBeat>& c) {
-  c.property("Beat", &HeartBeat::Beat)
+  c.order(20)
+      .property("Beat", &HeartBeat::Beat)
       .op("heartBeat", &HeartBeat::heartBeat)
       .op("upBeat", &HeartBeat::upBeat)
       .op("beatSound", &HeartBeat::beatSound);
 }
 
 void HeartBeat::start() {
+  player = find_with_tag("Player");
+  enemys = find_all_with_tag("Enemy");
+  audio_source = object().get<platform::AudioSource>();
   beat = default_beat;
   heartBeat();
+}
+
+void HeartBeat::update() {
+  if (!player || enemys.empty()) return;
+  float nearest = std::numeric_limits<float>::max();
+  for (const platform::Object* e : enemys)
+    nearest = std::min(nearest, glm::distance(e->transform().position(), player->transform().position()));
+  Beat(nearest);
+}
+
+void HeartBeat::beatSound() {
+  if (audio_source) audio_source->play();
 }
 
 void HeartBeat::Beat(float value) {

@@ -6,7 +6,7 @@ namespace game {
 
 /// Each label's Japanese and English text.
 namespace label_text {
-inline constexpr LabelText title{"ノ ク タ ラ", "X X X X X", true};
+inline constexpr LabelText title{"ノ ク タ ラ", "NOCTARA", true};
 inline constexpr LabelText tweet{"感想をTweet", "Tweet on Twitter", true};
 inline constexpr LabelText facebook{"Facebookでシェア", "Share on Facebook", true};
 inline constexpr LabelText store{"アプリにコメントする", "Comment on app", true};
@@ -52,6 +52,7 @@ inline constexpr LabelText rule_up_skill{"動画広告を最後まで見ると�
 inline constexpr LabelText get_coin{"獲得コイン", "Acquired coins", false};
 inline constexpr LabelText double_coin{"動画広告を見てコインを倍増させる", "Watch a video ads\nand double the coins",
                                        false};
+inline constexpr LabelText skill_video{"動画を見て\n視界ジャック+1", "Watch a video\nvisionjack + 1", true};
 }  // namespace label_text
 
 using TxtTitle = LocalizedLabel<label_text::title>;                          ///< The game's title.
@@ -75,5 +76,6 @@ using TxtRuleUseSkill = LocalizedLabel<label_text::rule_use_skill>;          ///
 using TxtRuleUpSkill = LocalizedLabel<label_text::rule_up_skill>;            ///< The video reward of one skill use.
 using TxtGetCoin = LocalizedLabel<label_text::get_coin>;                     ///< The coins a run earned.
 using TxtDoubleCoin = LocalizedLabel<label_text::double_coin>;               ///< The coin-doubling video button.
+using TxtSkillVideo = LocalizedLabel<label_text::skill_video>;               ///< The run menu's video for a skill use.
 
 }  // namespace game

@@ -46,6 +46,7 @@ void register_frontend(platform::Registry& r) {
   r.add_declared<TxtRuleUpSkill>("TxtRuleUpSkill");
   r.add_declared<TxtGetCoin>("TxtGetCoin");
   r.add_declared<TxtDoubleCoin>("TxtDoubleCoin");
+  r.add_declared<TxtSkillVideo>("TxtSkillVideo");
   r.add_declared<RuleCollect>("RuleCollect");
   r.add_declared<RuleHelp>("RuleHelp");
   r.add_declared<RuleBomb>("RuleBomb");

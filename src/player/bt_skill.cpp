@@ -4,6 +4,7 @@
 #include "enemy/main_camera.h"
 #include "enemy/wake_enemies.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
 #include "player/player.h"
@@ -29,6 +30,11 @@ void BtSkill::start() {
   player = component_of<Player>(find_with_tag("Player"));
   enemys = find_all_with_tag("Enemy");
   audio_source = object().get<platform::AudioSource>();
+}
+
+// A run paused during a use (the app went away) shows its controls, so that the menu can be seen and closed.
+void BtSkill::update() {
+  if (use_skill && canvas) canvas->alpha = time().time_scale > 0 ? 0 : 1;
 }
 
 void BtSkill::onClick() {

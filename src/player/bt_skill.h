@@ -21,6 +21,8 @@ class BtSkill : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<BtSkill>& c);
   void start() override;
+  /// Shows the hidden controls while a use is paused.
+  void update() override;
 
   /// The click: the first press wakes the enemies; then a use starts if one is left and none runs.
   void onClick();

@@ -28,12 +28,14 @@ void Player::on_trigger_enter(platform::Collider& other) {
   if (other.object().tag() == "Enemy" && audio_source03) audio_source03->play();
 }
 
+// One breathing for every chase: it starts with the first chaser and stops with the last.
 void Player::onBreath() {
-  if (audio_source01) audio_source01->play();
+  if (chasers++ == 0 && audio_source01) audio_source01->play();
 }
 
 void Player::offBreath() {
-  if (audio_source01) audio_source01->stop();
+  if (chasers == 0) return;
+  if (--chasers == 0 && audio_source01) audio_source01->stop();
 }
 
 }  // namespace game

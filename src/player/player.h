@@ -20,13 +20,14 @@ class Player : public platform::Behaviour {
   /// Adds to the uses left (it does not replace the count): 1 gives one more, -1 takes one.
   void SkillNum(int add) { skill_num += add; }
 
-  /// Plays the breathing sound from its start.
+  /// An enemy began to chase: the breathing starts from its start, unless another chase has it going.
   void onBreath();
-  /// Stops the breathing sound.
+  /// An enemy gave up: the breathing stops once no enemy chases.
   void offBreath();
 
  private:
   int skill_num = 1;
+  int chasers = 0;  // enemies chasing now
   platform::AudioSource* audio_source01 = nullptr;
   platform::AudioSource* audio_source03 = nullptr;
 };

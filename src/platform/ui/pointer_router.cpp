@@ -18,7 +18,9 @@ T* enabled(const Object& o) {
   return c && c->enabled() ? c : nullptr;
 }
 
+// What cannot be seen takes no touch, but for the stick, which only reads drags wherever it is drawn.
 bool blocks(const UiNode& n) {
+  if (n.alpha <= 0 && !enabled<VirtualJoystick>(*n.object)) return false;
   const auto* img = enabled<Image>(*n.object);
   return (img && img->raycast_target) || enabled<Button>(*n.object) || enabled<Toggle>(*n.object) ||
          enabled<Slider>(*n.object) || enabled<Dropdown>(*n.object) || enabled<VirtualJoystick>(*n.object);

@@ -20,7 +20,7 @@ struct LabelCase {
 };
 
 const LabelCase kLabels[] = {
-    {"TxtTitle", "ノ ク タ ラ", "X X X X X", true},
+    {"TxtTitle", "ノ ク タ ラ", "NOCTARA", true},
     {"TxtTweet", "感想をTweet", "Tweet on Twitter", true},
     {"TxtFacebook", "Facebookでシェア", "Share on Facebook", true},
     {"TxtStore", "アプリにコメントする", "Comment on app", true},

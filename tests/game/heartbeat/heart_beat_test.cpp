@@ -1,5 +1,7 @@
 #include "enemy/heart_beat.h"
 #include "game/run/game_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/tween/tween.h"
 
 namespace game_test {
@@ -30,6 +32,40 @@ TEST_F(HeartBeatTest, AtRestTheObjectPulsesEveryOnePointTwoSeconds) {
   ASSERT_GE(starts.size(), 4u);
   for (std::size_t i = 1; i < starts.size(); ++i) {
     EXPECT_EQ(starts[i] - starts[i - 1], 36) << "beat " << i;
+  }
+}
+
+TEST_F(HeartBeatTest, TheNearestEnemySetsThePaceAndEveryBeatPlaysTheHeartbeat) {
+  struct Case {
+    float nearest;     // metres from the player to the closest enemy
+    int beat_frames;   // frames from one beat to the next: twice the beat time
+  };
+  for (const Case& c : {Case{6.5f, 6}, Case{11, 12}, Case{15.5f, 24}, Case{30, 36}}) {
+    SCOPED_TRACE(c.nearest);
+    engine().open_scene("scene_escape");
+    object("player", "Player", {0, 0, 0});
+    object("far enemy", "Enemy", {0, 0, c.nearest + 5});
+    object("near enemy", "Enemy", {c.nearest, 0, 0});
+    platform::Object& heart = object("heart");
+    auto& sound = heart.add<platform::AudioSource>();
+    sound.set_clip(engine().audio().clip("heartbeat"));
+    add<game::HeartBeat>(heart);
+    int plays = 0;
+    bool was_playing = false;
+    float last_position = 0;
+    std::vector<int> starts;
+    for (int i = 0; i < 30 * 4; ++i) {
+      const float before = heart.transform().local_scale().x;
+      frames(1);
+      if (heart.transform().local_scale().x < before - 1e-4f && before >= 0.999f) starts.push_back(i);
+      // Started, or started again from the top.
+      if (sound.is_playing() && (!was_playing || sound.time() < last_position)) ++plays;
+      was_playing = sound.is_playing();
+      last_position = sound.time();
+    }
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(starts.back() - starts[starts.size() - 2], c.beat_frames);
+    EXPECT_GE(plays, static_cast<int>(starts.size())) << "a sound with each beat";
   }
 }
 

@@ -231,6 +231,19 @@ TEST_F(PlayerTest, AnEnemysTouchPlaysTheContactSoundAndBreathingFollowsTheChase)
   EXPECT_FALSE(source(0).is_playing());
 }
 
+TEST_F(PlayerTest, TheBreathingLastsWhileAnyEnemyStillChases) {
+  build();
+  player->onBreath();  // two enemies find the player
+  player->onBreath();
+  player->offBreath();  // one gives up
+  EXPECT_TRUE(source(0).is_playing());
+  player->offBreath();
+  EXPECT_FALSE(source(0).is_playing());
+  player->offBreath();  // a give-up too many is not a debt the next chase pays
+  player->onBreath();
+  EXPECT_TRUE(source(0).is_playing());
+}
+
 TEST_F(PlayerTest, ThePlayersLightIsSwitchedOnWhenItStarts) {
   platform::Object& lamp = object("flashlight");
   auto& light = lamp.add<platform::Light>();

@@ -13,6 +13,7 @@ struct ButtonCase {
   const char* what;
   bool interactable = true;
   bool group_interactable = true;
+  float group_alpha = 1;
   bool active = true;
   Vec2 down{300, 300};
   Vec2 up{300, 300};
@@ -24,7 +25,9 @@ class ButtonClick : public UiTest, public ::testing::WithParamInterface<ButtonCa
 TEST_P(ButtonClick, ReachesItsBoundOperationOnlyWhenReleasedOverItAndInteractable) {
   const ButtonCase& c = GetParam();
   platform::Object& panel = box("panel", Vec2(568, 320), Vec2(1136, 640));
-  panel.add<platform::CanvasGroup>().interactable = c.group_interactable;
+  auto& group = panel.add<platform::CanvasGroup>();
+  group.interactable = c.group_interactable;
+  group.alpha = c.group_alpha;
   platform::Object& button = box("button", Vec2(300, 300), Vec2(200, 80));
   button.set_parent(&panel, false);
   auto& b = button.add<platform::Button>();
@@ -48,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonClick,
                                            ButtonCase{.what = "not interactable", .interactable = false, .clicks = false},
                                            ButtonCase{.what = "group not interactable", .group_interactable = false,
                                                       .clicks = false},
+                                           ButtonCase{.what = "group faded out", .group_alpha = 0, .clicks = false},
+                                           ButtonCase{.what = "group faded low", .group_alpha = 0.1f},
                                            ButtonCase{.what = "inactive", .active = false, .clicks = false}),
                          [](const auto& info) {
                            std::string n = info.param.what;
@@ -174,6 +179,14 @@ TEST_F(JoystickTest, ADragOnTheLeftHalfFeedsTheAxesUntilReleased) {
   EXPECT_EQ(horizontal(), 0);
   EXPECT_EQ(vertical(), 0);
   EXPECT_EQ(stick->touch_id, -1);
+}
+
+TEST_F(JoystickTest, AStickFadedOutWithTheOtherControlsStillFeedsTheAxes) {
+  canvas().add<platform::CanvasGroup>().alpha = 0;
+  then([](platform::Input& in) { in.touch_down(3, {200, 200}); });
+  then([](platform::Input& in) { in.touch_move(3, {245, 200}); });
+  run(0);
+  EXPECT_NEAR(horizontal(), 0.5f, 1e-4f);
 }
 
 TEST_F(JoystickTest, ADragOnTheRightHalfLeavesTheAxesAlone) {
