@@ -147,7 +147,8 @@ TEST(Mansion, TheFirstRunOfEveryLaunchIsLaidOutAfresh) {
                           "--set", "game_mode=collect", "--set", "game_level=1", "--dump-state", "-"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::set<std::string> kept;
-    for (const auto& o : r.state()["objects"])
+    const nlohmann::json state = r.state();
+    for (const auto& o : state["objects"])
       if (o["tag"] == "Item" || o["tag"] == "Skill") kept.insert(o["position"].dump());
     return kept;
   };

@@ -66,6 +66,20 @@ TEST_F(Skill, AUseShowsEachEnemyForTwoSecondsInListOrderThenReturnsToThePlayer) 
   }
 }
 
+TEST_F(Skill, AUsePausedByTheAppGoingAwayShowsTheControlsUntilTimeRunsAgain) {
+  build(2);
+  bt_skill->onClick();
+  frames(1);
+  ASSERT_EQ(canvas->alpha, 0);
+  engine().time().time_scale = 0;  // the menu opened over the use
+  frames(1);
+  EXPECT_EQ(canvas->alpha, 1);
+  engine().time().time_scale = 1;
+  frames(1);
+  EXPECT_EQ(canvas->alpha, 0);
+  EXPECT_TRUE(bt_skill->UseSkill()) << "the pause took nothing from the use";
+}
+
 TEST_F(Skill, TheFirstPressWakesTheEnemiesAndRemovesTheStartAreaEvenWithNoUseLeft) {
   const auto enemies = build(2);
   object("enemy_start_area");
