@@ -160,8 +160,8 @@ void BM_EngineFrame300Boxes(benchmark::State& state) {
 /// The same room drawn with the lit shader by plain GL calls: one vertex array, the lights
 /// bound once, a model matrix per box, into a texture that is then copied onto the window.
 struct BareGlRoom {
-  std::unique_ptr<platform::Window> window = platform::Window::open(kWidth, kHeight, "bench");
-  platform::GlProgram program{platform::lit_shader()};
+  std::unique_ptr<platform::Window> window = platform::Window::open(kWidth, kHeight, "bench", platform::GlApi::Desktop33);
+  platform::GlProgram program{platform::lit_shader(), platform::GlApi::Desktop33};
   unsigned vao = 0, vbo = 0, ibo = 0, texture = 0, fbo = 0, color = 0, depth = 0;
   GLsizei index_count = 0;
   std::vector<BoxPlacement> boxes = storeroom();

@@ -36,6 +36,7 @@ std::string usage() {
   --export-sounds DIR   write every generated sound as a WAV file, then exit
   --font FILE           font with Japanese glyphs for all text
   --android             behave as on Android (the back key opens the quit dialog)
+  --gles                draw through an OpenGL ES 3.0 context, as on a phone
   --ads MODE            how the stand-in ad SDK answers: fill (default: ads load after
                         0.5 s, videos reward when watched to the end), fail (nothing
                         loads), close-early (ads close after 1 s, before the reward)
@@ -60,6 +61,8 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       o.headless = true;
     } else if (flag == "--android") {
       o.android = true;
+    } else if (flag == "--gles") {
+      o.gles = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--scene") {

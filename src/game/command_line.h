@@ -24,6 +24,7 @@ struct RunOptions {
   std::string export_sounds;
   std::string font;
   bool android = false;
+  bool gles = false;                    ///< Draw through OpenGL ES 3.0, as on a phone.
   std::string ads = "fill";            ///< How the stand-in ad SDK answers (a StandInScript mode).
   bool help = false;
 };

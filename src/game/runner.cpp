@@ -68,6 +68,7 @@ int run(const RunOptions& o) {
   config.seeded = o.seed.has_value();
   config.seed = o.seed.value_or(0);
   config.platform = o.android ? platform::Platform::Android : platform::Platform::Desktop;
+  config.gl_api = o.gles ? platform::GlApi::Es30 : platform::GlApi::Desktop33;
   config.font_path = o.font;
   config.first_scene = o.scene;
 

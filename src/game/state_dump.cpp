@@ -7,6 +7,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/dialog/scripted_dialog.h"
+#include "platform/render/window.h"
 #include "platform/ui/widgets.h"
 
 namespace game {
@@ -22,6 +23,7 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   out["frame"] = engine.time().frame;
   out["log"] = engine.log().lines();
   out["urls"] = engine.app().opened_urls();
+  if (engine.window()) out["gl_version"] = engine.window()->gl_version();
   if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
   if (auto* a = dynamic_cast<platform::StandInAds*>(&engine.ads())) out["ads"] = a->events();
   nlohmann::ordered_json& objects = out["objects"] = nlohmann::ordered_json::array();

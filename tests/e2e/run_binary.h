@@ -54,7 +54,8 @@ inline std::string quote(const std::string& s) {
 inline Result run(const std::vector<std::string>& args, const std::string& env = "") {
   const auto err_path = std::filesystem::temp_directory_path() /
                         ("noctara-e2e-stderr-" + std::to_string(::getpid()) + ".txt");
-  std::string cmd = env + " SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null " + quote(NOCTARA_BINARY);
+  // A cross-built binary runs under the build's emulator (qemu-user); a native one has none.
+  std::string cmd = env + " SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null " NOCTARA_EMULATOR " " + quote(NOCTARA_BINARY);
   for (const auto& a : args) cmd += " " + quote(a);
   cmd += " 2>" + quote(err_path.string());
   Result r;

@@ -39,7 +39,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   audio_ = std::make_unique<AudioSystem>(!config_.headless);
   if (!config_.first_scene.empty()) SceneBuilder::prepare_sounds(*this, config_.first_scene);
   if (!config_.headless) {
-    window_ = Window::open(config_.window_width, config_.window_height, "NOCTARA");
+    window_ = Window::open(config_.window_width, config_.window_height, "NOCTARA", config_.gl_api);
     renderer_ = std::make_unique<Renderer>(*window_);
     input_->set_screen_size({window_->width(), window_->height()});
   } else {

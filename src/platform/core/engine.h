@@ -14,6 +14,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
+#include "platform/render/gl_api.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ class Window;
 /// How an engine is set up.
 struct EngineConfig {
   bool headless = true;             ///< No window, no sound device.
+  GlApi gl_api = GlApi::Desktop33;  ///< The window's context: desktop OpenGL or OpenGL ES as on a phone.
   std::string scenes_dir = "scenes";  ///< Scene files and templates/.
   std::string prefs_path;           ///< Preference store file; empty keeps it in memory.
   std::uint64_t seed = 0;           ///< Seed of the shared random source.

@@ -1,6 +1,6 @@
 #include "platform/render/gl_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <stdexcept>
 
@@ -12,8 +12,8 @@ std::string first_line(std::string log) {
   return end == std::string::npos ? log : log.substr(0, end);
 }
 
-unsigned compile(GLenum kind, const char* body, const char* name) {
-  const std::string text = with_version(body, GlslTarget::Desktop330);
+unsigned compile(GLenum kind, const char* body, const char* name, GlApi api) {
+  const std::string text = with_version(body, api);
   const char* src = text.c_str();
   const unsigned id = glCreateShader(kind);
   glShaderSource(id, 1, &src, nullptr);
@@ -30,9 +30,9 @@ unsigned compile(GLenum kind, const char* body, const char* name) {
 }
 }  // namespace
 
-GlProgram::GlProgram(const ShaderSource& source) {
-  const unsigned vs = compile(GL_VERTEX_SHADER, source.vertex, source.name);
-  const unsigned fs = compile(GL_FRAGMENT_SHADER, source.fragment, source.name);
+GlProgram::GlProgram(const ShaderSource& source, GlApi api) {
+  const unsigned vs = compile(GL_VERTEX_SHADER, source.vertex, source.name, api);
+  const unsigned fs = compile(GL_FRAGMENT_SHADER, source.fragment, source.name, api);
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

@@ -9,8 +9,8 @@ namespace platform {
 /// A linked GL program with its uniform locations looked up once.
 class GlProgram {
  public:
-  /// Compiles and links; throws std::runtime_error with the driver's first error line.
-  explicit GlProgram(const ShaderSource& source);
+  /// Compiles in the API's dialect and links; throws std::runtime_error with the driver's first error line.
+  GlProgram(const ShaderSource& source, GlApi api);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/render/renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 #include <stb_image_write.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -86,8 +86,8 @@ struct PerDrawUniforms {
 
 struct Renderer::Impl : Draw2D {
   GpuResources gpu;
-  GlProgram lit{lit_shader()};
-  GlProgram ui{ui_shader()};
+  GlProgram lit;
+  GlProgram ui;
   PerDrawUniforms per_draw{lit};
   const MeshData world_text_quad = text_quad();
   int ui_color = ui.uniform("u_color");
@@ -96,7 +96,7 @@ struct Renderer::Impl : Draw2D {
   unsigned screen_fbo = 0, screen_color = 0, screen_depth = 0;
   int width = 0, height = 0;
 
-  Impl() {
+  explicit Impl(GlApi api) : lit(lit_shader(), api), ui(ui_shader(), api) {
     glGenVertexArrays(1, &quad_vao);
     glGenBuffers(1, &quad_vbo);
     glBindVertexArray(quad_vao);
@@ -337,7 +337,7 @@ struct Renderer::Impl : Draw2D {
   }
 };
 
-Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>(window.api())) {}
 Renderer::~Renderer() = default;
 
 std::vector<Camera*> Renderer::cameras_in_order(Scene& scene) {

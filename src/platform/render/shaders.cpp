@@ -117,8 +117,8 @@ const ShaderSource& ui_shader() {
 
 std::vector<const ShaderSource*> all_shaders() { return {&lit_shader(), &ui_shader()}; }
 
-std::string with_version(const char* body, GlslTarget target) {
-  const char* header = target == GlslTarget::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+std::string with_version(const char* body, GlApi api) {
+  const char* header = api == GlApi::Es30 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                                    : "#version 330 core\n";
   return std::string(header) + body;
 }

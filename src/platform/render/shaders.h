@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/render/gl_api.h"
 
-/// Which GLSL dialect a shader is compiled as.
-enum class GlslTarget { Desktop330, Es300 };
+namespace platform {
 
 /// One program's vertex and fragment bodies.
 struct ShaderSource {
@@ -25,7 +24,7 @@ const ShaderSource& lit_shader();
 const ShaderSource& ui_shader();
 /// All of them, for the shader check.
 std::vector<const ShaderSource*> all_shaders();
-/// A body with the version line and precision for the dialect.
-std::string with_version(const char* body, GlslTarget target);
+/// A body with the version line and precision of the API's GLSL dialect.
+std::string with_version(const char* body, GlApi api);
 
 }  // namespace platform

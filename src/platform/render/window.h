@@ -2,22 +2,26 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/gl_api.h"
+
 namespace platform {
 
-/// The desktop window with its OpenGL context.
+/// The window with its OpenGL or OpenGL ES context.
 class Window {
  public:
   /// Opens a window; throws std::runtime_error with one line when it cannot.
-  static std::unique_ptr<Window> open(int width, int height, const std::string& title);
+  static std::unique_ptr<Window> open(int width, int height, const std::string& title, GlApi api);
   ~Window();
   int width() const { return width_; }
   int height() const { return height_; }
+  /// The API of the context, which the shaders are compiled for.
+  GlApi api() const { return api_; }
   /// Shows the frame drawn.
   void swap();
   /// Reads the drawable size again (the user may have resized the window).
   void update_size();
-  /// The OpenGL driver's name ("llvmpipe ..." on the software renderer).
-  std::string gl_renderer_name() const;
+  /// The driver's version line ("OpenGL ES 3.2 Mesa ..." on an ES context).
+  std::string gl_version() const;
   /// The SDL_Window*, for the input layer's event filtering.
   void* sdl_window() const { return window_; }
 
@@ -25,6 +29,7 @@ class Window {
   Window() = default;
   void* window_ = nullptr;   // SDL_Window*
   void* context_ = nullptr;  // SDL_GLContext
+  GlApi api_ = GlApi::Desktop33;
   int width_ = 0, height_ = 0;
 };
 

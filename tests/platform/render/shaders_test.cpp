@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::GlslTarget;
+using platform::GlApi;
 
 // glslangValidator picks the stage from the file extension.
 bool validates(const std::string& text, const fs::path& file) {
@@ -22,8 +22,8 @@ TEST(Shaders, EveryShaderCompilesAsDesktop330AndAsEs300) {
   const fs::path dir = fs::path(::testing::TempDir()) / "noctara_shaders";
   fs::create_directories(dir);
   for (const platform::ShaderSource* s : platform::all_shaders()) {
-    for (GlslTarget t : {GlslTarget::Desktop330, GlslTarget::Es300}) {
-      const std::string tag = std::string(s->name) + (t == GlslTarget::Es300 ? "_es" : "_330");
+    for (GlApi t : {GlApi::Desktop33, GlApi::Es30}) {
+      const std::string tag = std::string(s->name) + (t == GlApi::Es30 ? "_es" : "_330");
       EXPECT_TRUE(validates(platform::with_version(s->vertex, t), dir / (tag + ".vert"))) << tag << ".vert";
       EXPECT_TRUE(validates(platform::with_version(s->fragment, t), dir / (tag + ".frag"))) << tag << ".frag";
     }

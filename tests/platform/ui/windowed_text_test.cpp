@@ -10,16 +10,18 @@
 namespace ui_test {
 namespace {
 
-platform::EngineConfig windowed() {
+platform::EngineConfig windowed(platform::GlApi api) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   platform::EngineConfig c;
   c.headless = false;
+  c.gl_api = api;
   return c;
 }
 
-class WindowedTextTest : public UiTest {
+// On both contexts: desktop OpenGL and OpenGL ES as on a phone.
+class WindowedTextTest : public UiTest, public ::testing::WithParamInterface<platform::GlApi> {
  protected:
-  WindowedTextTest() : UiTest(windowed()) {}
+  WindowedTextTest() : UiTest(windowed(GetParam())) {}
 
   platform::Text& label(const std::string& name, platform::Vec2 center, const std::string& s) {
     auto& t = box(name, center, {400, 80}).add<platform::Text>();
@@ -46,7 +48,7 @@ class WindowedTextTest : public UiTest {
   }
 };
 
-TEST_F(WindowedTextTest, JapaneseAndEnglishTextsAreDrawnInTheirRectangles) {
+TEST_P(WindowedTextTest, JapaneseAndEnglishTextsAreDrawnInTheirRectangles) {
   label("title_jp", {568, 420}, "ノクタラ");
   label("title_en", {568, 220}, "NOCTARA");
   run(2);
@@ -54,6 +56,10 @@ TEST_F(WindowedTextTest, JapaneseAndEnglishTextsAreDrawnInTheirRectangles) {
   EXPECT_GT(bright_pixels({368, 180}, {768, 260}), 300);
   EXPECT_EQ(bright_pixels({0, 0}, {300, 150}), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTextTest,
+                         ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
+                         [](const auto& info) { return info.param == platform::GlApi::Es30 ? "Es30" : "Gl33"; });
 
 }  // namespace
 }  // namespace ui_test

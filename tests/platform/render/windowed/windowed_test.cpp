@@ -1,6 +1,6 @@
-// These tests open a real GL context through SDL's offscreen driver and look at the pixels.
+// These tests open a real context through SDL's offscreen driver, desktop OpenGL and
+// OpenGL ES as on a phone, and look at the pixels.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <memory>
@@ -12,6 +12,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_test_dir.h"
+#include "platform/render/window.h"
+#include "support/picture.h"
 
 // Mesa's GL driver keeps a few hundred bytes per context it never frees (allocated from
 // frames without frame pointers, so they cannot be told apart by stack): leak checks are
@@ -20,18 +22,7 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* at(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
-  double mean() const {
-    double sum = 0;
-    for (unsigned char c : rgb) sum += c;
-    return sum / double(rgb.size());
-  }
-};
-
-struct WindowedTest : ::testing::Test {
+struct WindowedTest : ::testing::TestWithParam<platform::GlApi> {
   WindowedTest() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     game::register_all(registry);
@@ -42,19 +33,17 @@ struct WindowedTest : ::testing::Test {
   void open(const std::string& objects_json) {
     platform::EngineConfig config;
     config.headless = false;
+    config.gl_api = GetParam();
     config.scenes_dir = write_test_scene(objects_json);
     engine = std::make_unique<platform::Engine>(config, registry);
+    const bool es = engine->window()->gl_version().starts_with("OpenGL ES");
+    ASSERT_EQ(es, GetParam() == platform::GlApi::Es30) << engine->window()->gl_version();
     engine->open_scene("test");
   }
   Picture shot(const char* name) {
     const std::string path = ::testing::TempDir() + name;
     EXPECT_TRUE(engine->renderer()->save_screenshot(path));
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
-    if (data) p.rgb.assign(data, data + std::size_t(p.width) * p.height * 3);
-    stbi_image_free(data);
-    return p;
+    return load_picture(path);
   }
 };
 
@@ -66,7 +55,7 @@ const char* kLitRoom = R"(
    "components": [{"type": "MeshRenderer", "texture": "wood"}]},
   {"name": "lamp", "position": [0.5, 1.2, 1], "components": [{"type": "Light", "range": 8, "intensity": 2}]})";
 
-TEST_F(WindowedTest, ALowResolutionCameraShowsHardEdgedBlocksOfFourByFourScreenPixels) {
+TEST_P(WindowedTest, ALowResolutionCameraShowsHardEdgedBlocksOfFourByFourScreenPixels) {
   open(std::string("[") + kLitRoom + R"(,
     {"name": "cam", "position": [0, 0.6, -0.5], "tag": "MainCamera",
      "components": [{"type": "Camera"}, {"type": "LowResolutionCamera", "_resolutionWeight": 0.25}]}])");
@@ -93,7 +82,7 @@ TEST_F(WindowedTest, ALowResolutionCameraShowsHardEdgedBlocksOfFourByFourScreenP
   EXPECT_GT(odd_block_edges, 100);
 }
 
-TEST_F(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
+TEST_P(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
   open(std::string("[") + kLitRoom + R"(,
     {"name": "sun", "rotation": [50, 20, 0], "components": [{"type": "Light", "light_type": "directional"}]},
     {"name": "cam", "position": [0, 0.6, -0.5], "components": [{"type": "Camera"}]}])");
@@ -109,7 +98,7 @@ TEST_F(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
   EXPECT_GT(day, 60);
 }
 
-TEST_F(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
+TEST_P(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
   open(R"([
     {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
     {"name": "cam", "position": [0, 8, 0], "rotation": [90, 0, 0], "components": [{"type": "Camera"}]}])");
@@ -130,7 +119,7 @@ TEST_F(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
   EXPECT_LT(gone, 1);
 }
 
-TEST_F(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
+TEST_P(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
   open(R"([
     {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
     {"name": "spot", "position": [0, 4, 0], "rotation": [90, 0, 0],
@@ -144,7 +133,7 @@ TEST_F(WindowedTest, ASpotLightLightsInsideItsConeOnly) {
   EXPECT_LT(edge[0], 10);
 }
 
-TEST_F(WindowedTest, ATextOffAnyCanvasGlowsWhereItStandsReadsFromItsFrontAndHidesBehindAWall) {
+TEST_P(WindowedTest, ATextOffAnyCanvasGlowsWhereItStandsReadsFromItsFrontAndHidesBehindAWall) {
   // No light at all: only the text's own glow shows. It faces the camera (yaw 180).
   open(R"([
     {"name": "label", "position": [0, 0, 3], "rotation": [0, 180, 0],
@@ -177,5 +166,8 @@ TEST_F(WindowedTest, ATextOffAnyCanvasGlowsWhereItStandsReadsFromItsFrontAndHide
     for (int x = 0; x < hidden.width; ++x) red += hidden.at(x, y)[0] > 120;
   EXPECT_EQ(red, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTest, ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
+                         [](const auto& info) { return info.param == platform::GlApi::Es30 ? "Es30" : "Gl33"; });
 
 }  // namespace
