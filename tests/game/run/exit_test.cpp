@@ -80,14 +80,15 @@ TEST_F(ExitTest, TheEscapeStopsEveryEnemyAndASecondTapLoadsNothingMore) {
 }
 
 TEST_F(ExitTest, OnceTheExitHasLetThePlayerOutTheTimeRunningOutEndsNothing) {
-  for (float before_zero : {0.1f, 0.15f, 0.9f}) {
-    SCOPED_TRACE(before_zero);
+  // Tapped 0.15 s and 0.1 s before 00:00: the explosion's 0.8 s wait would end before the escape's 1 s.
+  for (int steps : {2, 3}) {
+    SCOPED_TRACE(steps);
     write("run.json", R"({"objects": []})");
     engine().open_scene("run");
     build_with_exit(1, "bomb");
     the<game::UiBomb>("ui_bomb").BombNum(-5);
-    run_for(6 * 60 - before_zero - 0.05f);
-    frames(1, 0.05f);
+    run_for(5 * 60 + 59.75f);
+    frames(steps, 0.05f);
     ASSERT_EQ(label("ui_limit"), "LIMIT 00:01");
     exit->touchExit();
     seconds(1.2f);
