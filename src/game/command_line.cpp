@@ -35,7 +35,7 @@ std::string usage() {
   --screenshot FILE     at exit, write the last frame drawn as PNG (windowed runs)
   --export-sounds DIR   write every generated sound as a WAV file, then exit
   --font FILE           font with Japanese glyphs for all text
-  --android             behave as on Android (the back key opens the quit dialog)
+  --android             behave as on Android (the back key: the quit dialog, or the menu in a run)
   --gles                draw through an OpenGL ES 3.0 context, as on a phone
   --ads MODE            how the stand-in ad SDK answers: fill (default: ads load after
                         0.5 s, videos reward when watched to the end), fail (nothing

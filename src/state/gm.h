@@ -47,8 +47,8 @@ class GM {
   /// Writes the stored part of the state to prefs and flushes it, as one transaction.
   static void dataSave(platform::PrefStore& prefs);
 
-  // Every change of a stored field goes through one of these, and each saves at once:
-  // a phone may end the app at any moment, and what the player earned must outlive that.
+  // Coins, unlocks, best times and sound switches change only through these, and each saves
+  // at once: a phone may end the app at any moment, and what the player earned must outlive that.
 
   /// Adds coins (a negative amount spends them), keeping the balance within 0..INT_MAX; saves.
   static void addCoin(platform::PrefStore& prefs, int amount);
