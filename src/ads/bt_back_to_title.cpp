@@ -37,10 +37,10 @@ void BtBackToTitle::backToTitle() {
   }
   platform::Dialog& dialog = engine().dialog();
   dialog.set_labels("Yes", "No", "Close");
-  dialog.show_select(localized("タイトルに戻りますか？\nこのプレイは終了します", "Return to the title?\nThis run will end."),
-                     [this, still = std::weak_ptr<int>(alive)](bool yes) {
-                       if (yes && still.lock()) leave();
-                     });
+  const char* question = localized("タイトルに戻りますか？\nこのプレイは終了します", "Return to the title?\nThis run will end.");
+  dialog.show_select(question, [this, still = std::weak_ptr<int>(alive)](bool yes) {
+    if (yes && still.lock()) leave();
+  });
 }
 
 // The state is saved before the ad either way.

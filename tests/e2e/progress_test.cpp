@@ -88,7 +88,8 @@ TEST(Progress, ATerminationSignalEndsTheGameByTheSavingWayOut) {
   for (int sig : {SIGTERM, SIGINT}) {
     TempDir dir;
     const std::string store = dir.file("data/prefs.sqlite");
-    const pid_t pid = spawn({"--headless", "--frames", kForever, "--data-dir", dir.file("data"), "--set", "have_coin=777"});
+    const pid_t pid =
+        spawn({"--headless", "--frames", kForever, "--data-dir", dir.file("data"), "--set", "have_coin=777"});
     // The store is made after the signals are taken over: from then on a signal saves.
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(store); }));
     ::kill(pid, sig);

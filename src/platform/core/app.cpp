@@ -27,8 +27,8 @@ std::uint32_t App::tick_count_ms() const {
   if (ticks_) return ticks_();
   // Counted from the clock's own epoch, not from the process start: the first shuffle of
   // every launch would otherwise draw from the same seed.
-  return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+  const auto since_epoch = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
 }
 
 std::string escape_url(const std::string& text) {

@@ -30,7 +30,7 @@ class App {
   /// Makes SIGTERM, SIGINT and SIGHUP ask for a quit instead of ending the process at once.
   static void quit_on_termination_signals();
 
-  /// The system's millisecond tick count, which differs from launch to launch (a replayable value when the run is seeded).
+  /// The system's millisecond tick count, different from launch to launch (replayable when the run is seeded).
   std::uint32_t tick_count_ms() const;
   /// Makes the tick count follow the game clock instead of the real one.
   void set_simulated_ticks(std::function<std::uint32_t()> f) { ticks_ = std::move(f); }

@@ -340,8 +340,9 @@ TEST_F(BackToTitle, TheRunsTitleButtonAsksFirstInTheLanguageAndNoLeavesTheRunPau
     bt.backToTitle();
     ASSERT_EQ(asked.events().size(), 2u);
     EXPECT_EQ(asked.events()[0], "labels: Yes, No, Close");
-    EXPECT_EQ(asked.events()[1], std::string("select: ") + (GM::lang == "jp" ? "タイトルに戻りますか？\nこのプレイは終了します"
-                                                                                : "Return to the title?\nThis run will end."));
+    const char* question = GM::lang == "jp" ? "タイトルに戻りますか？\nこのプレイは終了します"
+                                            : "Return to the title?\nThis run will end.";
+    EXPECT_EQ(asked.events()[1], std::string("select: ") + question);
     asked.answer(false);
     frames(2);
     EXPECT_EQ(scene().name(), "screen");
