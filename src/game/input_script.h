@@ -1,6 +1,7 @@
 #pragma once
 // Timed input for tests and tools: key presses, axis values, touches, taps,
-// clicks and the system's focus and background events at given times. The format is in docs/input-script.md.
+// clicks and the system's focus and background events at given times. The
+// format is in docs/input-script.md.
 #include <string>
 #include <vector>
 

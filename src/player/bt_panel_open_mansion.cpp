@@ -27,6 +27,7 @@ void BtPanelOpenMansion::start() {
     if (e == platform::LifecycleEvent::FocusLost || e == platform::LifecycleEvent::Background) panelOpen();
   });
   listening = true;
+  if (!engine().lifecycle().in_front()) panelOpen();  // the run began while the app was away
 }
 
 void BtPanelOpenMansion::on_detached() {

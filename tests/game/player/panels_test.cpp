@@ -213,6 +213,14 @@ TEST_F(MansionPanels, GoingAwayPausesTheRunWithTheMenuOpenAndComingBackLeavesItO
   }
 }
 
+TEST_F(MansionPanels, ARunThatBeginsWhileTheAppIsAwayBeginsPaused) {
+  engine().lifecycle().report(platform::LifecycleEvent::Background);
+  frames(1);
+  MenuPanel m = menu("tab");
+  EXPECT_TRUE(m.panel->active_self());
+  EXPECT_EQ(time_scale(), 0);
+}
+
 TEST_F(MansionPanels, OnceACaptureOrAnEscapeHasBegunNoPanelOpens) {
   for (game::RunEnd end : {game::RunEnd::GameOver, game::RunEnd::Escape}) {
     engine().open_scene("scene_escape");
