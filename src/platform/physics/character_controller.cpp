@@ -29,6 +29,16 @@ class CapsuleMover {
     highest_step_ = start.y - bottom_ + step_offset + kSkin;
     Vec3 pos = start;
     float step_back = walk(pos, horizontal, walking ? step_offset : 0, rise);
+    if (walking && step_offset > 0 && blocked(start, pos, horizontal)) {
+      // Lifted, the head may meet a lintel or beam the body passes under. The lift is kept only
+      // where it got further: a step climbed.
+      Vec3 flat = start;
+      const float flat_back = walk(flat, horizontal, 0, rise);
+      if (progress(start, flat, horizontal) >= progress(start, pos, horizontal) - kSkin) {
+        pos = flat;
+        step_back = flat_back;
+      }
+    }
     SweepHit below = look_down(pos, step_back + fall);
     if (step_back > 0 && below.hit && below.fraction * (step_back + fall + kGroundProbe) <= step_back + kSkin &&
         !is_floor(below, pos)) {
@@ -85,6 +95,15 @@ class CapsuleMover {
     const float lifted = advance(pos, {0, lift + rise, 0}, hit);
     slide(pos, horizontal, true);
     return std::max(lifted - rise, 0.0f);
+  }
+
+  /// How far the walk went along the wanted direction.
+  static float progress(Vec3 start, Vec3 end, Vec3 horizontal) {
+    return glm::dot(Vec3(end.x - start.x, 0, end.z - start.z), glm::normalize(horizontal));
+  }
+  /// The walk fell short of the wanted motion.
+  static bool blocked(Vec3 start, Vec3 end, Vec3 horizontal) {
+    return progress(start, end, horizontal) < glm::length(horizontal) - kSkin;
   }
 
   /// What lies below within drop, and a little further.

@@ -69,6 +69,56 @@ TEST_F(Character, WalksThroughTheDoorwayButNotThroughTheWallBesideIt) {
   EXPECT_NEAR(feet(blocked).x, TestBuilding::kInnerWallX - 0.1f - 0.4f, 0.03f);
 }
 
+// The mansion's doorways: 1 m wide with a lintel from 2.15, walked by its player's body (radius 0.3,
+// 1.8 tall, steps up to 0.4). Lifted by a whole step, that body's head would meet the lintel.
+constexpr float kWallX = 6, kDoorZ = -5, kLintelY = 2.15f;
+
+struct Doorway {
+  const char* name;
+  Vec3 start;     // feet, west of the wall at x 6
+  Vec3 velocity;  // units per second, gravity not added
+  friend void PrintTo(const Doorway& d, std::ostream* os) { *os << d.name; }
+};
+
+class CharacterInADoorway : public Character, public ::testing::WithParamInterface<Doorway> {
+ protected:
+  CharacterInADoorway() {
+    box("wall south", {kWallX - 0.1f, 0, -10}, {kWallX + 0.1f, 2.8f, kDoorZ - 0.5f});
+    box("wall north", {kWallX - 0.1f, 0, kDoorZ + 0.5f}, {kWallX + 0.1f, 2.8f, 0});
+    box("lintel", {kWallX - 0.1f, kLintelY, kDoorZ - 0.5f}, {kWallX + 0.1f, 2.8f, kDoorZ + 0.5f});
+  }
+  platform::CharacterController& player(Vec3 feet) {
+    auto& cc = character("player", feet);
+    cc.set_radius(0.3f);
+    cc.set_step_offset(0.4f);
+    return cc;
+  }
+};
+
+TEST_P(CharacterInADoorway, PassesUnderTheLintel) {
+  auto& cc = player(GetParam().start);
+  walk(cc, GetParam().velocity, 60);
+  EXPECT_GT(feet(cc).x, kWallX + 1) << "stopped at " << feet(cc).x << ", " << feet(cc).z;
+  EXPECT_NEAR(feet(cc).y, 0, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealSizes, CharacterInADoorway,
+    ::testing::Values(Doorway{"head_on", {4, 0, kDoorZ}, {4.2f, 0, 0}},
+                      Doorway{"off_centre", {4, 0, kDoorZ + 0.15f}, {4.2f, 0, 0}},
+                      Doorway{"at_an_angle_along_the_jamb", {4, 0, kDoorZ - 1.5f}, {3.6f, 0, 2.1f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterInADoorway, DoesNotClimbAStepUnderABeamItCannotStandUnder) {
+  box("kerb", {4, 0, -9}, {5.5f, 0.3f, -7});
+  box("beam", {4, 2.0f, -9}, {5.5f, 2.8f, -7});  // 1.7 over the kerb: too low for a 1.8 body
+  auto& cc = player({2.6f, 0, -8});
+  walk(cc, {3, 0, 0}, 40);
+  // It may lean on the kerb's edge, but never stands on the kerb with its head in the beam.
+  EXPECT_LT(feet(cc).x, 4 - 0.25f);
+  EXPECT_LT(feet(cc).y, 0.15f);
+}
+
 TEST_F(Character, ClimbsTheStairsToTheUpperFloor) {
   auto& cc = character("player", building_.stair_foot());
   float lowest_after_start = 0;
