@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "player/player.h"
@@ -32,6 +33,8 @@ void EnemyController::start() {
 void EnemyController::update() {
   checkPlayer();
   checkMyPostion();
+  // A chasing enemy walks to a closed door and breaks it; a patrolling one keeps to open doors.
+  if (agent) agent->set_passes_closed_doors(find_player);
 }
 
 void EnemyController::ChangeRoutePoint() {
@@ -43,11 +46,16 @@ void EnemyController::ChangeRoutePoint() {
   RandomRoutePoint();
 }
 
+// Draws among the route points the enemy can walk to now: a patrol keeps to open doors.
 // The current point may be drawn again: the enemy then waits for the next draw.
 void EnemyController::RandomRoutePoint() {
-  if (route_point.empty()) return;
-  const int i = engine().random().range(0, static_cast<int>(route_point.size()));
-  target_point = route_point[i]->transform().position();
+  std::vector<platform::Object*> reachable;
+  for (platform::Object* p : route_point)
+    if (scene().nav().find_path(transform().position(), p->transform().position(), find_player).complete)
+      reachable.push_back(p);
+  if (reachable.empty()) return;
+  const int i = engine().random().range(0, static_cast<int>(reachable.size()));
+  target_point = reachable[i]->transform().position();
   if (agent) agent->set_destination(target_point);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/nav/nav_doorway.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 
@@ -20,6 +22,7 @@ void DoorOpenInfo::declare(platform::ClassBuilder<DoorOpenInfo>& c) {
 void DoorOpenInfo::start() {
   anim = object().get<platform::Animator>();
   audio_source = object().get<platform::AudioSource>();
+  if (object().parent()) doorway = object().parent()->get<platform::NavDoorway>();
 }
 
 // Closing goes by the side it opened to, whichever zone the player now stands in.
@@ -34,6 +37,7 @@ void DoorOpenInfo::onClickDoor() {
       if (anim) anim->set_bool("DoorRightOpen", true);
     }
     if (audio_source) audio_source->play_one_shot(se_open);
+    if (doorway) doorway->set_closed(now_open.empty());
     return;
   }
   if (anim) {
@@ -42,6 +46,7 @@ void DoorOpenInfo::onClickDoor() {
   }
   if (audio_source) audio_source->play_one_shot(se_close);
   now_open.clear();
+  if (doorway) doorway->set_closed(true);
 }
 
 void DoorOpenInfo::on_trigger_enter(platform::Collider& other) {
@@ -49,6 +54,7 @@ void DoorOpenInfo::on_trigger_enter(platform::Collider& other) {
   auto* ec = other.object().get<EnemyController>();
   if (!ec || !ec->FindPlayer()) return;
   engine().audio().play_clip_at_point(se_break, transform().position(), platform::MixerGroup::Se);
+  if (doorway) doorway->set_closed(false);
   destroy(object());
 }
 

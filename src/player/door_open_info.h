@@ -8,6 +8,7 @@
 namespace platform {
 class Animator;
 class AudioSource;
+class NavDoorway;
 }  // namespace platform
 
 namespace game {
@@ -37,6 +38,7 @@ class DoorOpenInfo : public platform::Behaviour {
   std::string now_open;
   platform::Animator* anim = nullptr;
   platform::AudioSource* audio_source = nullptr;
+  platform::NavDoorway* doorway = nullptr;  // the group's, which tells the walkers whether the door is closed
 };
 
 }  // namespace game

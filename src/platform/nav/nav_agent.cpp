@@ -39,18 +39,10 @@ void NavAgent::set_stopping_distance(float d) {
 }
 void NavAgent::set_radius(float r) { set_checked(radius_, r, r > 0 && std::isfinite(r), "radius", "above 0"); }
 
-void NavAgent::on_attached() {
-  if (active_and_enabled()) scene().nav().join(*this);
-}
-
-void NavAgent::on_activity_changed() {
-  const bool wanted = active_and_enabled();
-  if (wanted && !world_) scene().nav().join(*this);
-  if (!wanted && world_) world_->leave(*this);
-}
-
-void NavAgent::on_detached() {
-  if (world_) world_->leave(*this);
+void NavAgent::set_passes_closed_doors(bool passes) {
+  if (passes == passes_closed_doors_) return;
+  passes_closed_doors_ = passes;
+  if (world_) world_->agent_changed(*this);
 }
 
 }  // namespace platform

@@ -1,13 +1,11 @@
 #pragma once
-#include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/nav/nav_member.h"
 
 namespace platform {
 
-class NavWorld;
-
 /// Walks its object over the navigation mesh toward a destination.
-class NavAgent : public Component {
+class NavAgent : public NavMember<NavAgent> {
  public:
   ~NavAgent() override;
   /// Where to walk; a point off the mesh is taken to the nearest point on it.
@@ -23,22 +21,19 @@ class NavAgent : public Component {
   void set_stopping_distance(float d);
   float radius() const { return radius_; }
   void set_radius(float r);
+  /// Whether the agent walks through doorways whose door is closed; otherwise they are walls to it.
+  bool passes_closed_doors() const { return passes_closed_doors_; }
+  void set_passes_closed_doors(bool passes);
   /// Current velocity in world units per second.
   Vec3 velocity() const { return velocity_; }
 
   /// Opaque handle of the crowd agent.
   int crowd_index() const { return crowd_index_; }
 
- protected:
-  void on_attached() override;
-  void on_activity_changed() override;
-  void on_detached() override;
-
  private:
   friend class NavWorld;
   /// Sets a field if the value passes the check, or logs why it keeps the old one.
   void set_checked(float& field, float value, bool valid, const char* name, const char* rule);
-  NavWorld* world_ = nullptr;  // the world this agent has joined, if any
   bool target_pending_ = false;  // destination not yet handed to the crowd
   bool arrived_ = false;         // stopped within the stopping distance
   Vec3 placed_{0};               // where the world last put the object; anything else is a teleport
@@ -48,6 +43,7 @@ class NavAgent : public Component {
   float acceleration_ = 8.0f;
   float stopping_distance_ = 0.0f;
   float radius_ = 0.4f;
+  bool passes_closed_doors_ = false;
   Vec3 velocity_{0};
   int crowd_index_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "platform/nav/nav_geometry.h"
 
 #include <array>
+#include <limits>
 
 namespace platform {
 
@@ -27,6 +28,17 @@ void NavGeometry::add_box(const Mat4& world, Vec3 center, Vec3 size) {
       triangles_.insert(triangles_.end(), {base + tri[0], base + (outward ? tri[1] : tri[2]), base + (outward ? tri[2] : tri[1])});
     }
   }
+}
+
+NavBounds NavGeometry::bounds(const Mat4& world, Vec3 center, Vec3 size) {
+  NavBounds b{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 sign((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+    const Vec3 corner(world * Vec4(center + sign * size, 1));
+    b.lo = glm::min(b.lo, corner);
+    b.hi = glm::max(b.hi, corner);
+  }
+  return b;
 }
 
 }  // namespace platform

@@ -29,7 +29,6 @@ using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMe
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 // Every walkable polygon carries this flag; the query filter's default includes it.
-constexpr unsigned short kWalkableFlag = 1;
 
 // Milliseconds since the last call.
 class StageClock {
@@ -111,6 +110,7 @@ BakedNavMesh bake_nav_mesh(const NavGeometry& geometry, const NavBakeSettings& s
     return out;
   }
   solid.reset();
+  for (const NavBounds& d : geometry.doorways()) rcMarkBoxArea(&ctx, &d.lo.x, &d.hi.x, kDoorwayArea, *compact);
   out.times.filter = clock.lap();
 
   // Monotone partitioning: watershed regions are far slower on large open floors.

@@ -10,6 +10,12 @@ namespace platform {
 class NavGeometry;
 struct NavBakeSettings;
 
+/// Polygon flags: every polygon is walkable; a doorway's while its door is closed is also closed.
+inline constexpr unsigned short kWalkableFlag = 1;
+inline constexpr unsigned short kClosedDoorFlag = 2;
+/// The area of doorway polygons; the rest of the floor keeps Recast's walkable area.
+inline constexpr unsigned char kDoorwayArea = 1;
+
 /// Frees a Detour mesh with Detour's own allocator.
 struct NavMeshDeleter {
   void operator()(dtNavMesh* mesh) const;

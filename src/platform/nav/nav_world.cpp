@@ -9,12 +9,14 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_doorway.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_bake.h"
 #include "platform/nav/nav_mesh_settings.h"
@@ -38,6 +40,14 @@ constexpr float kSnapReach[] = {1.0f, 4.0f, 16.0f, 64.0f};
 constexpr int kPathNodes = 8192;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxPathCorners = 512;
+// Crowd filter types: walkers that keep to open doors, and those that pass closed ones.
+constexpr unsigned char kKeepsToOpenDoors = 0;
+constexpr unsigned char kPassesClosedDoors = 1;
+constexpr int kMaxDoorwayPolys = 32;
+// How far each turn of a path moves out from the corner it turns round, for bodies wider than the baked radius.
+constexpr float kTurnEase = 0.1f;
+// Below this length of the sum of the two unit directions out of a corner, the path runs nearly straight on.
+constexpr float kStraightTurn = 0.05f;
 
 struct CrowdDeleter {
   void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -72,9 +82,14 @@ NavBakeSettings scene_settings(const Scene& scene, Log& log) {
   return out;
 }
 
-// Static solids: enabled solid boxes on active objects that nothing moves.
-NavGeometry static_geometry(const Scene& scene) {
+// Static solids: enabled solid boxes on active objects that nothing moves; and the doorways.
+NavGeometry static_geometry(const Scene& scene, const std::vector<NavDoorway*>& doorways) {
   NavGeometry g;
+  for (const NavDoorway* d : doorways) {
+    const Mat4& world = d->transform().world_matrix();
+    g.add_doorway(world, d->passage_center, d->passage_size);
+    if (d->swing_size.x > 0 && d->swing_size.y > 0 && d->swing_size.z > 0) g.add_box(world, d->swing_center, d->swing_size);
+  }
   for (const auto& o : scene.objects()) {
     if (o->destroyed() || !o->active_in_hierarchy() || o->get<CharacterController>() || o->get<NavAgent>()) continue;
     for (const BoxCollider* box : o->get_all<BoxCollider>())
@@ -110,6 +125,17 @@ struct NavWorld::Impl {
   // The crowd's own query has too few nodes for long paths.
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> paths;
   std::vector<NavAgent*> agents;  // joined, in joining order
+  std::vector<NavDoorway*> doorways;
+  std::unordered_map<const NavDoorway*, std::vector<dtPolyRef>> doorway_polys;  // as last baked
+  dtQueryFilter filters[2];  // by crowd filter type
+
+  Impl() {
+    filters[kKeepsToOpenDoors].setExcludeFlags(kClosedDoorFlag);
+    filters[kPassesClosedDoors].setExcludeFlags(0);
+  }
+  const dtQueryFilter& filter(bool passes_closed_doors) const {
+    return filters[passes_closed_doors ? kPassesClosedDoors : kKeepsToOpenDoors];
+  }
 
   dtCrowdAgentParams params_for(const NavAgent& a) const {
     dtCrowdAgentParams p;
@@ -124,17 +150,18 @@ struct NavWorld::Impl {
     // Avoidance steers round others and collision resolution keeps them from overlapping.
     p.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.queryFilterType = a.passes_closed_doors() ? kPassesClosedDoors : kKeepsToOpenDoors;
     return p;
   }
 
   // The nearest mesh point to p, searching ever wider but never as far up or
   // down as another storey.
-  bool nearest(Vec3 p, dtPolyRef& ref, Vec3& out) const {
+  bool nearest(Vec3 p, const dtQueryFilter& filter, dtPolyRef& ref, Vec3& out) const {
     const dtNavMeshQuery* query = crowd->getNavMeshQuery();
     for (float reach : kSnapReach) {
       const float extents[3] = {reach, settings.agent_height, reach};
       float found[3];
-      if (dtStatusSucceed(query->findNearestPoly(&p.x, extents, crowd->getFilter(0), &ref, found)) && ref) {
+      if (dtStatusSucceed(query->findNearestPoly(&p.x, extents, &filter, &ref, found)) && ref) {
         out = to_vec(found);
         return true;
       }
@@ -148,7 +175,7 @@ struct NavWorld::Impl {
     dtPolyRef ref = 0;
     Vec3 start;
     const Vec3 at = a.transform().position();
-    if (!nearest(at + Vec3(0, floor_offset, 0), ref, start)) {
+    if (!nearest(at + Vec3(0, floor_offset, 0), filter(a.passes_closed_doors()), ref, start)) {
       log.write("NavAgent on '" + a.object().name() + "': no navigation mesh near its position; it stands still");
       return;
     }
@@ -180,7 +207,7 @@ struct NavWorld::Impl {
     a.target_pending_ = false;
     dtPolyRef ref = 0;
     Vec3 goal;
-    if (!nearest(a.destination_, ref, goal)) return;
+    if (!nearest(a.destination_, filter(a.passes_closed_doors()), ref, goal)) return;
     dtCrowdAgent& ag = *crowd->getEditableAgent(a.crowd_index_);
     if (a.stopping_distance_ > 0 && glm::distance(to_vec(ag.npos), goal) <= a.stopping_distance_) {
       stop_at_goal(a, ag);
@@ -188,6 +215,56 @@ struct NavWorld::Impl {
     }
     a.arrived_ = false;
     crowd->requestMoveTarget(a.crowd_index_, ref, &goal.x);
+  }
+
+  // Corners lie on the mesh's edge, the baked radius from walls: a wider body following them catches on
+  // every corner it turns. Each turn moves a little out, away from what it turns round.
+  void ease_turns(std::vector<float>& corners, const std::vector<dtPolyRef>& refs, int count,
+                  const dtQueryFilter& filter) const {
+    for (int i = 1; i + 1 < count; ++i) {
+      const Vec3 c = to_vec(&corners[i * 3]);
+      Vec3 back = to_vec(&corners[(i - 1) * 3]) - c, ahead = to_vec(&corners[(i + 1) * 3]) - c;
+      back.y = ahead.y = 0;
+      if (glm::length(back) < 1e-3f || glm::length(ahead) < 1e-3f) continue;
+      Vec3 inward = glm::normalize(back) + glm::normalize(ahead);
+      if (glm::length(inward) < kStraightTurn) continue;
+      const Vec3 wanted = c - glm::normalize(inward) * kTurnEase;
+      float moved[3];
+      dtPolyRef visited[16];
+      int visited_count = 0;
+      if (dtStatusFailed(paths->moveAlongSurface(refs[i], &c.x, &wanted.x, &filter, moved, visited, &visited_count, 16)) ||
+          visited_count == 0)
+        continue;
+      float height = c.y;
+      if (dtStatusSucceed(paths->getPolyHeight(visited[visited_count - 1], moved, &height))) moved[1] = height;
+      std::copy(moved, moved + 3, &corners[i * 3]);
+    }
+  }
+
+  // The doorway polygons: those of the doorway area within each doorway's passage.
+  void find_doorway_polys() {
+    doorway_polys.clear();
+    const dtNavMeshQuery* query = crowd->getNavMeshQuery();
+    for (const NavDoorway* d : doorways) {
+      const NavBounds b = NavGeometry::bounds(d->transform().world_matrix(), d->passage_center, d->passage_size);
+      const Vec3 centre = (b.lo + b.hi) * 0.5f, half = (b.hi - b.lo) * 0.5f;
+      dtPolyRef found[kMaxDoorwayPolys];
+      int count = 0;
+      query->queryPolygons(&centre.x, &half.x, &filters[kPassesClosedDoors], found, &count, kMaxDoorwayPolys);
+      std::vector<dtPolyRef>& mine = doorway_polys[d];
+      unsigned char area = 0;
+      for (int i = 0; i < count; ++i)
+        if (dtStatusSucceed(mesh->getPolyArea(found[i], &area)) && area == kDoorwayArea) mine.push_back(found[i]);
+    }
+  }
+
+  // A polygon two doorways share is closed while either door is.
+  void refresh_doorway_flags() {
+    for (const auto& [d, polys] : doorway_polys)
+      for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag);
+    for (const auto& [d, polys] : doorway_polys)
+      if (d->closed())
+        for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag | kClosedDoorFlag);
   }
 
   void follow(NavAgent& a) {
@@ -221,7 +298,8 @@ void NavWorld::bake() {
   m.paths.reset();
   m.mesh.reset();
   m.settings = scene_settings(scene_, log);
-  const NavGeometry geometry = static_geometry(scene_);
+  m.doorway_polys.clear();
+  const NavGeometry geometry = static_geometry(scene_, m.doorways);
   if (geometry.triangle_count() == 0) return;
 
   std::string error;
@@ -247,8 +325,11 @@ void NavWorld::bake() {
   avoidance.adaptiveRings = 2;
   avoidance.adaptiveDepth = kAvoidanceDepth;
   m.crowd->setObstacleAvoidanceParams(0, &avoidance);
+  for (unsigned char type : {kKeepsToOpenDoors, kPassesClosedDoors}) *m.crowd->getEditableFilter(type) = m.filters[type];
   m.paths.reset(dtAllocNavMeshQuery());
   if (!m.paths || dtStatusFailed(m.paths->init(m.mesh.get(), kPathNodes))) m.paths.reset();
+  m.find_doorway_polys();
+  m.refresh_doorway_flags();
   for (NavAgent* a : m.agents) m.put_in_crowd(*a, log);
 }
 
@@ -269,15 +350,15 @@ void NavWorld::update(float dt) {
     if (a->crowd_index_ >= 0) m.follow(*a);
 }
 
-NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool /*through_closed_doors*/) const {
+NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool through_closed_doors) const {
   const Impl& m = *impl_;
   NavPath out;
   if (!m.crowd || !m.paths) return out;
   const Vec3 lift(0, m.floor_offset, 0);
   dtPolyRef start_ref = 0, end_ref = 0;
   Vec3 start, end;
-  if (!m.nearest(from + lift, start_ref, start) || !m.nearest(to + lift, end_ref, end)) return out;
-  const dtQueryFilter* filter = m.crowd->getFilter(0);
+  const dtQueryFilter* filter = &m.filter(through_closed_doors);
+  if (!m.nearest(from + lift, *filter, start_ref, start) || !m.nearest(to + lift, *filter, end_ref, end)) return out;
   std::vector<dtPolyRef> polys(kMaxPathPolys);
   int poly_count = 0;
   const dtStatus status =
@@ -287,10 +368,12 @@ NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool /*through_closed_doors*/) c
   Vec3 last = end;
   if (polys[poly_count - 1] != end_ref) m.paths->closestPointOnPoly(polys[poly_count - 1], &end.x, &last.x, nullptr);
   std::vector<float> corners(kMaxPathCorners * 3);
+  std::vector<dtPolyRef> corner_polys(kMaxPathCorners);
   int corner_count = 0;
   if (dtStatusFailed(m.paths->findStraightPath(&start.x, &last.x, polys.data(), poly_count, corners.data(), nullptr,
-                                               nullptr, &corner_count, kMaxPathCorners)))
+                                               corner_polys.data(), &corner_count, kMaxPathCorners)))
     return out;
+  m.ease_turns(corners, corner_polys, corner_count, *filter);
   for (int i = 0; i < corner_count; ++i) out.corners.push_back(m.feet(&corners[i * 3]));
   out.complete = polys[poly_count - 1] == end_ref && !dtStatusDetail(status, DT_PARTIAL_RESULT);
   return out;
@@ -318,6 +401,26 @@ void NavWorld::agent_changed(NavAgent& agent) {
     zero_velocity(*m.crowd->getEditableAgent(agent.crowd_index_));
     agent.velocity_ = Vec3(0);
   }
+}
+
+void NavWorld::join(NavDoorway& doorway) {
+  doorway.world_ = this;
+  impl_->doorways.push_back(&doorway);
+}
+
+void NavWorld::leave(NavDoorway& doorway) {
+  Impl& m = *impl_;
+  if (auto it = m.doorway_polys.find(&doorway); it != m.doorway_polys.end()) {
+    for (dtPolyRef p : it->second) m.mesh->setPolyFlags(p, kWalkableFlag);
+    m.doorway_polys.erase(it);
+    m.refresh_doorway_flags();
+  }
+  std::erase(m.doorways, &doorway);
+  doorway.world_ = nullptr;
+}
+
+void NavWorld::doorway_changed(NavDoorway&) {
+  if (impl_->mesh) impl_->refresh_doorway_flags();
 }
 
 }  // namespace platform

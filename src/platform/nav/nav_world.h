@@ -8,6 +8,7 @@ namespace platform {
 
 class Scene;
 class NavAgent;
+class NavDoorway;
 
 /// A walkable path on the navmesh, its corners in order from start to end.
 struct NavPath {
@@ -26,18 +27,26 @@ class NavWorld {
   void update(float dt);
   /// The path from `from` to `to`; `through_closed_doors` false avoids doorways whose door is closed (as a
   /// patrolling enemy must), true passes them (the player opens doors, a chasing enemy breaks them).
-  /// Doors do not mark the mesh yet, so for now both ways take the same path.
   NavPath find_path(Vec3 from, Vec3 to, bool through_closed_doors = true) const;
 
  private:
   friend class NavAgent;
+  friend class NavDoorway;
+  template <class>
+  friend class NavMember;
   struct Impl;
   /// Takes an agent in: into the crowd, or kept until the next bake.
   void join(NavAgent& agent);
   /// Lets an agent go: out of the crowd and the world.
   void leave(NavAgent& agent);
-  /// Hands an agent's new speed, acceleration or radius to the crowd.
+  /// Hands an agent's new speed, acceleration, radius or door rule to the crowd.
   void agent_changed(NavAgent& agent);
+  /// Takes a doorway in, baked at the next bake.
+  void join(NavDoorway& doorway);
+  /// Lets a doorway go: its polygons are open to every walker.
+  void leave(NavDoorway& doorway);
+  /// Opens or closes a doorway's polygons as its door did.
+  void doorway_changed(NavDoorway& doorway);
 
   Scene& scene_;
   std::unique_ptr<Impl> impl_;

@@ -3,6 +3,7 @@
 #include "platform/core/field_codecs.h"
 #include "platform/core/registry.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_doorway.h"
 #include "platform/nav/nav_mesh_settings.h"
 
 namespace platform {
@@ -13,6 +14,11 @@ void register_nav(Registry& r) {
       .property("acceleration", &NavAgent::set_acceleration)
       .property("stopping_distance", &NavAgent::set_stopping_distance)
       .property("radius", &NavAgent::set_radius);
+  r.add<NavDoorway>("NavDoorway")
+      .field<Vec3>("passage_center", &NavDoorway::passage_center)
+      .field<Vec3>("passage_size", &NavDoorway::passage_size)
+      .field<Vec3>("swing_center", &NavDoorway::swing_center)
+      .field<Vec3>("swing_size", &NavDoorway::swing_size);
   // The fields live in NavBakeSettings, so their member pointers name the base.
   r.add<NavMeshSettings>("NavMeshSettings")
       .field<float>("agent_radius", &NavMeshSettings::agent_radius)

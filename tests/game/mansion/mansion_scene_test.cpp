@@ -1,18 +1,10 @@
 // The shipped mansion loads headless for every level and mode and lays the
 // run out from its markers: what stays, what goes, the enemies and the counters.
-#include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "game/register_game.h"
-#include "platform/core/engine.h"
-#include "platform/core/object.h"
-#include "platform/core/registry.h"
-#include "platform/core/scene.h"
+#include "mansion_fixture.h"
 #include "platform/ui/widgets.h"
 #include "run/make_survivor.h"
-#include "state/gm.h"
 
 namespace mansion_test {
 
@@ -28,28 +20,9 @@ struct Layout {
   const char* counter_text;
 };
 
-class MansionScene : public ::testing::TestWithParam<Layout> {
+class MansionScene : public MansionTest, public ::testing::WithParamInterface<Layout> {
  protected:
-  void SetUp() override {
-    game::register_all(registry_);
-    platform::EngineConfig config;
-    config.headless = true;
-    config.scenes_dir = std::string(NOCTARA_SOURCE_DIR) + "/scenes";
-    engine_ = std::make_unique<platform::Engine>(config, registry_);
-  }
-  platform::Scene& run(int level, const std::string& mode) {
-    game::GM::reset();
-    game::GM::game_level = level;
-    game::GM::game_mode = mode;
-    game::GM::game_enemy = "zombie";
-    engine_->load_scene("scene_mansion");
-    for (int i = 0; i < 3; ++i) engine_->step(1.0f / 30);
-    return engine_->scene();
-  }
   std::size_t alive(const char* tag) { return engine_->scene().find_all_with_tag(tag).size(); }
-
-  platform::Registry registry_;
-  std::unique_ptr<platform::Engine> engine_;
 };
 
 TEST_P(MansionScene, KeepsAndDestroysMarkersByTheLevelTable) {
