@@ -1,16 +1,25 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/enemy/enemy_fixture.h"
 #include "platform/audio/audio_system.h"
+#include "platform/nav/nav_mesh_settings.h"
 #include "player/door_open_info.h"
 
 namespace game_test {
 
-// A door from its template with its hinge at the origin: the leaf runs along +x,
-// the left zone lies on its -z side and the right zone on its +z side.
+// A door from its template with its hinge at the origin, in a wall along x as the mansion builds
+// them (a 1 m doorway, the mesh baked for the mansion's walkers): the leaf runs along +x, the left
+// zone lies on its -z side and the right zone on its +z side.
 class Doors : public EnemyTest {
  public:
   void SetUp() override {
     EnemyTest::SetUp();
     ground();
+    box("wall west", {-30, 0, -0.1f}, {-0.05f, 3, 0.1f});
+    box("wall east", {0.95f, 0, -0.1f}, {30, 3, 0.1f});
+    box("lintel", {-0.05f, 2.15f, -0.1f}, {0.95f, 3, 0.1f});
+    object("nav settings", "").add<platform::NavMeshSettings>().agent_radius = 0.2f;
     group = &scene().instantiate(engine().templates().get("door"), {0, 0, 0}, platform::Quat(1, 0, 0, 0));
     leaf = group->find_child("door");
     info = leaf->get<game::DoorOpenInfo>();
@@ -101,15 +110,36 @@ TEST_F(Doors, AChasingEnemyBreaksTheDoorAndTheBreakSoundOutlivesIt) {
   EXPECT_NE(group->find_child("door_left"), nullptr);
 }
 
-TEST_F(Doors, APatrollingEnemyWalksThroughAClosedDoorAndLeavesItAlone) {
-  route_point({0.45f, 0, 5});
+// How near the enemy's body comes to the closed leaf: a segment from the hinge along +x at z 0.
+float gap_to_closed_leaf(const platform::Object& e, float radius) {
+  const platform::Vec3 p = e.transform().position();
+  const float x = std::clamp(p.x, 0.0f, 0.9f);
+  return std::hypot(p.x - x, p.z) - radius - 0.04f;
+}
+
+TEST_F(Doors, APatrollingEnemyKeepsToOpenDoorsAndGoesThroughOnceTheDoorIsOpen) {
+  make_player({-15, 0, 8});  // behind the wall, out of sight
+  hud();
+  const platform::Vec3 behind{0.45f, 0, 5}, before{6, 0, -5};
+  route_point(behind);
+  route_point(before);
   platform::Object& e = enemy({0.45f, 0, -5});
   scene().nav().bake();
   frames(1);
   wake(e);
-  seconds(5);
-  EXPECT_GT(e.transform().position().z, 3);
-  EXPECT_NE(group->find_child("door"), nullptr);
-}
+  for (int i = 0; i < 10 * 30; ++i) {
+    frames(1);
+    ASSERT_GT(gap_to_closed_leaf(e, agent(e).radius()), 0) << "the body reached the closed leaf at frame " << i;
+    ASSERT_NE(agent(e).destination(), behind) << "drew the route point behind the closed door at frame " << i;
+  }
+  EXPECT_LT(flat_distance(e.transform().position(), before), 1) << "patrols the route point it can reach";
 
+  stand(kRightZone);  // behind the wall, where the enemy cannot see
+  info->onClickDoor();
+  move_player({-15, 0, 8});
+  int frame = 0;
+  while (e.transform().position().z < 4 && ++frame < 20 * 30) frames(1);
+  EXPECT_GT(e.transform().position().z, 4) << "never went through the open door";
+  EXPECT_NE(group->find_child("door"), nullptr) << "a patrol leaves doors alone";
+}
 }  // namespace game_test

@@ -1,4 +1,5 @@
 #include "nav_fixture.h"
+#include "platform/nav/nav_mesh_settings.h"
 
 namespace nav_test {
 
@@ -29,6 +30,32 @@ TEST_F(Crowd, AgentsMeetingHeadOnPassWithoutGoingThroughEachOther) {
   EXPECT_GT(closest, 0.7f);
   EXPECT_LT(glm::distance(a.transform().position(), Vec3(5, 0, 0)), 0.1f);
   EXPECT_LT(glm::distance(b.transform().position(), Vec3(-5, 0, 0)), 0.1f);
+}
+
+// A wall along x at z 0 with a doorway 1 wide, the mesh baked for walkers of radius 0.2 as the mansion's is,
+// and two agents of radius 0.4 meeting in it head-on: they cannot pass side by side, so one must give way.
+TEST_F(Crowd, AgentsMeetingHeadOnInANarrowDoorwayBothGetThroughWithinACoupleOfSeconds) {
+  box("ground", {-10, -0.2f, -10}, {10, 0, 10});
+  box("wall west", {-10, 0, -0.1f}, {-0.5f, 2.5f, 0.1f});
+  box("wall east", {0.5f, 0, -0.1f}, {10, 2.5f, 0.1f});
+  scene().create("nav settings").add<platform::NavMeshSettings>().agent_radius = 0.2f;
+  scene().nav().bake();
+  const Vec3 south{0.3f, 0, -5}, north{-0.3f, 0, 5};
+  auto& a = agent("a", south);
+  auto& b = agent("b", north);
+  a.set_destination(north);
+  b.set_destination(south);
+  // Alone, each walks the 10 m at 3.5 a second in about 3 s.
+  const int frames_allowed = static_cast<int>((10 / a.speed() + 2) * 30);
+  float closest = 100;
+  int frame = 0;
+  for (; frame < frames_allowed; ++frame) {
+    if (glm::distance(a.transform().position(), north) < 0.1f && glm::distance(b.transform().position(), south) < 0.1f) break;
+    frames(1);
+    closest = std::min(closest, glm::distance(a.transform().position(), b.transform().position()));
+  }
+  EXPECT_LT(frame, frames_allowed) << "a stopped at " << a.transform().position().z << ", b at " << b.transform().position().z;
+  EXPECT_GT(closest, 0.6f) << "they walked through each other";
 }
 
 TEST_F(Crowd, AnAgentCrossesTheInnerWallOnlyThroughItsDoorway) {
