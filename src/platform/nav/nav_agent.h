@@ -36,6 +36,8 @@ class NavAgent : public NavMember<NavAgent> {
   void set_checked(float& field, float value, bool valid, const char* name, const char* rule);
   bool target_pending_ = false;  // destination not yet handed to the crowd
   bool arrived_ = false;         // stopped within the stopping distance
+  float jammed_for_ = 0;         // seconds stalled against another agent that is stalled against it
+  float giving_way_ = 0;         // seconds left standing aside for another agent before walking on
   Vec3 placed_{0};               // where the world last put the object; anything else is a teleport
   Vec3 destination_{0};
   bool has_destination_ = false;

@@ -44,6 +44,15 @@ constexpr int kMaxPathCorners = 512;
 constexpr unsigned char kKeepsToOpenDoors = 0;
 constexpr unsigned char kPassesClosedDoors = 1;
 constexpr int kMaxDoorwayPolys = 32;
+// Two agents stalled against each other this long are jammed, as in a doorway too narrow to pass in;
+// one of them then stands aside for a while, this far back, and the other walks on.
+constexpr float kJamTime = 0.3f;
+constexpr float kGiveWayTime = 1.0f;
+constexpr float kGiveWayDistance = 1.2f;
+constexpr float kGiveWaySideways = 0.7f;  // for each metre back
+// Stalled: slower than this part of its top speed while it still has a way to go.
+constexpr float kStalledSpeed = 0.25f;
+constexpr float kFaceToFace = 0.8f;  // gap between two stalled bodies that counts as a jam
 // How far each turn of a path moves out from the corner it turns round, for bodies wider than the baked radius.
 constexpr float kTurnEase = 0.1f;
 // Below this length of the sum of the two unit directions out of a corner, the path runs nearly straight on.
@@ -267,6 +276,66 @@ struct NavWorld::Impl {
         for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag | kClosedDoorFlag);
   }
 
+  bool stalled(const NavAgent& a) const {
+    const dtCrowdAgent& ag = *crowd->getAgent(a.crowd_index_);
+    return !a.arrived_ && a.giving_way_ <= 0 && ag.targetState == DT_CROWDAGENT_TARGET_VALID && a.speed() > 0 &&
+           std::hypot(ag.vel[0], ag.vel[2]) < kStalledSpeed * a.speed() && remaining_distance(ag) > a.stopping_distance_ + 0.5f;
+  }
+
+  // Steps aside from `other`, back along the way it came, and holds there for a while.
+  void give_way(NavAgent& a, const NavAgent& other) {
+    dtCrowdAgent& ag = *crowd->getEditableAgent(a.crowd_index_);
+    const dtCrowdAgent& them = *crowd->getAgent(other.crowd_index_);
+    Vec3 away(ag.npos[0] - them.npos[0], 0, ag.npos[2] - them.npos[2]);
+    if (glm::length(away) < 1e-3f) return;
+    // Back and to one side, out of the other's way.
+    away = glm::normalize(away);
+    const Vec3 from = to_vec(ag.npos);
+    const Vec3 wanted = from + (away + Vec3(-away.z, 0, away.x) * kGiveWaySideways) * kGiveWayDistance;
+    float aside[3];
+    dtPolyRef visited[16];
+    int visited_count = 0;
+    if (dtStatusFailed(paths->moveAlongSurface(ag.corridor.getFirstPoly(), &from.x, &wanted.x, &filter(a.passes_closed_doors()),
+                                               aside, visited, &visited_count, 16)) ||
+        visited_count == 0)
+      return;
+    crowd->requestMoveTarget(a.crowd_index_, visited[visited_count - 1], aside);
+    a.giving_way_ = kGiveWayTime;
+    a.target_pending_ = a.has_destination_;  // walks on to its own destination afterwards
+  }
+
+  // Agents jammed against each other: the later of each pair gives way to the earlier.
+  void unjam(float dt) {
+    std::vector<NavAgent*> by_index(static_cast<std::size_t>(kMaxAgents), nullptr);
+    for (NavAgent* a : agents)
+      if (a->crowd_index_ >= 0) by_index[static_cast<std::size_t>(a->crowd_index_)] = a;
+    for (std::size_t k = 0; k < agents.size(); ++k) {
+      NavAgent& a = *agents[k];
+      if (a.crowd_index_ < 0) continue;
+      if (a.giving_way_ > 0) {
+        a.giving_way_ = std::max(a.giving_way_ - dt, 0.0f);
+        continue;
+      }
+      const NavAgent* jammed_with = nullptr;
+      if (stalled(a)) {
+        const dtCrowdAgent& ag = *crowd->getAgent(a.crowd_index_);
+        for (int i = 0; i < ag.nneis && !jammed_with; ++i) {
+          const NavAgent* b = by_index[static_cast<std::size_t>(ag.neis[i].idx)];
+          if (b && b->giving_way_ <= 0 && stalled(*b) &&
+              glm::distance(to_vec(ag.npos), to_vec(crowd->getAgent(b->crowd_index_)->npos)) < a.radius() + b->radius() + kFaceToFace)
+            jammed_with = b;
+        }
+      }
+      a.jammed_for_ = jammed_with ? a.jammed_for_ + dt : 0;
+      const bool later = jammed_with && std::find(agents.begin(), agents.begin() + static_cast<std::ptrdiff_t>(k), jammed_with) !=
+                                            agents.begin() + static_cast<std::ptrdiff_t>(k);
+      if (later && a.jammed_for_ > kJamTime) {
+        a.jammed_for_ = 0;
+        give_way(a, *jammed_with);
+      }
+    }
+  }
+
   void follow(NavAgent& a) {
     dtCrowdAgent& ag = *crowd->getEditableAgent(a.crowd_index_);
     if (!a.arrived_ && a.stopping_distance_ > 0 && ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -343,11 +412,12 @@ void NavWorld::update(float dt) {
       m.put_in_crowd(*a, scene_.engine().log());
       if (a->crowd_index_ < 0) continue;
     }
-    if (a->target_pending_) m.hand_over_destination(*a);
+    if (a->target_pending_ && a->giving_way_ <= 0) m.hand_over_destination(*a);
   }
   m.crowd->update(dt, nullptr);
   for (NavAgent* a : m.agents)
     if (a->crowd_index_ >= 0) m.follow(*a);
+  m.unjam(dt);
 }
 
 NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool through_closed_doors) const {

@@ -45,8 +45,8 @@ TEST_F(Crowd, AgentsMeetingHeadOnInANarrowDoorwayBothGetThroughWithinACoupleOfSe
   auto& b = agent("b", north);
   a.set_destination(north);
   b.set_destination(south);
-  // Alone, each walks the 10 m at 3.5 a second in about 3 s.
-  const int frames_allowed = static_cast<int>((10 / a.speed() + 2) * 30);
+  // Alone, each walks the 10 m at 3.5 a second in about 3 s; giving way may cost a few seconds more.
+  const int frames_allowed = static_cast<int>((10 / a.speed() + 3) * 30);
   float closest = 100;
   int frame = 0;
   for (; frame < frames_allowed; ++frame) {
