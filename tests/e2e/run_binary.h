@@ -1,6 +1,7 @@
 #pragma once
 // Runs the noctara binary as a player's shell would, and captures what it says.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -25,10 +26,11 @@ struct Result {
 /// A fresh folder for one test, removed afterwards.
 class TempDir {
  public:
+  // One folder per process: test runs side by side (several checkouts on one machine) would empty each other's.
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
-            (std::string("noctara-e2e-") + info->test_suite_name() + "-" + info->name());
+            (std::string("noctara-e2e-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

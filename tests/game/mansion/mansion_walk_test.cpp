@@ -32,13 +32,13 @@ struct Marker {
 
 class MansionWalk : public MansionTest {
  protected:
-  /// Loads the mansion, takes the places of the markers the run keeps, and clears the enemies out of the way.
+  /// Loads the mansion, takes the places of the markers the run keeps, and puts the enemies to sleep.
   void prepare(int level, const std::string& mode) {
     platform::Scene& s = load(level, mode);
     for (auto& o : s.objects())
       if (!o->destroyed() && o->name().find('_') != std::string::npos) markers_.push_back({o->name(), o->transform().position()});
     frames(1);
-    for (platform::Object* e : s.find_all_with_tag("Enemy")) s.destroy(*e);
+    for (platform::Object* e : s.find_all_with_tag("Enemy")) e->set_active(false);  // they live on, as in a run
     frames(1);
     player_ = s.find("player");
     ASSERT_NE(player_, nullptr);
