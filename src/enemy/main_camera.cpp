@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "run/component_of.h"
 #include "run/game_controller.h"
+#include "run/last_run.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void MainCamera::lookEnemy(platform::Object& target) {
 platform::Task MainCamera::gameOver() {
   co_await platform::wait_seconds(kGameOverDelay);
   scene().tweens().stop_all();
+  LastRun::record(LastRun::Way::Captured);
   engine().load_scene("scene_gameover");
 }
 

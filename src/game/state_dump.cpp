@@ -9,6 +9,8 @@
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/render/window.h"
 #include "platform/ui/widgets.h"
+#include "run/last_run.h"
+#include "state/time_value.h"
 
 namespace game {
 
@@ -17,6 +19,12 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   nlohmann::ordered_json& state = out["state"];
   for (const StateField& f : state_fields())
     std::visit([&](auto* p) { state[f.name] = *p; }, f.value);
+  out["run_end"] = {{"way", LastRun::name(LastRun::way)},
+                    {"game_time", LastRun::game_time},
+                    {"shown", format_time(LastRun::game_time)},
+                    {"level", LastRun::level},
+                    {"mode", LastRun::mode},
+                    {"enemy", LastRun::enemy}};
   out["scene"] = engine.scene().name();
   out["time_scale"] = engine.time().time_scale;
   out["muted"] = engine.audio().mixer().muted();

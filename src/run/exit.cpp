@@ -9,6 +9,7 @@
 #include "run/game_controller.h"
 #include "run/message.h"
 #include "run/reach.h"
+#include "run/last_run.h"
 #include "run/ui_bomb.h"
 #include "run/ui_item.h"
 #include "run/ui_survivor.h"
@@ -83,6 +84,7 @@ platform::Task Exit::escape() {
   if (audio_source) audio_source->play_one_shot(se_door_open);
   co_await platform::wait_seconds(1.0f);
   scene().tweens().stop_all();
+  LastRun::record(LastRun::Way::Escaped);
   engine().load_scene("scene_escape");
 }
 

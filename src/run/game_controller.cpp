@@ -12,6 +12,7 @@
 #include "run/component_of.h"
 #include "run/make_enemy.h"
 #include "run/make_survivor.h"
+#include "run/last_run.h"
 #include "state/gm.h"
 #include "state/time_value.h"
 
@@ -67,6 +68,7 @@ void GameController::destroy_from(const std::vector<platform::Object*>& list, st
 void GameController::awake() {
   ui_limit = component_of<platform::Text>(find("ui_limit"));
   GM::game_time = 0;
+  LastRun::begin();
 
   const int level = GM::game_level;
   const LevelRules* rules = rules_for(level);
@@ -128,10 +130,10 @@ void GameController::countTime() {
     if (GM::game_mode == "bomb") {
       limit_count = limit_max - 41 - GM::game_time;
       if (ui_limit) ui_limit->set_text("LIMIT " + format_time(limit_count));
-      if (limit_count <= 0) start_coroutine(explosion());
+      if (limit_count <= 0) start_coroutine(explosion(LastRun::Way::Exploded));
     }
     GM::game_time = minute * 100 + static_cast<int>(second);
-    if (minute >= 60) start_coroutine(explosion());
+    if (minute >= 60) start_coroutine(explosion(LastRun::Way::TimeUp));
   }
   old_second = second;
 }
@@ -143,11 +145,12 @@ bool GameController::claimEnd(RunEnd how) {
 }
 
 // An escape under way is not undone by the clock: the player is already out.
-platform::Task GameController::explosion() {
+platform::Task GameController::explosion(LastRun::Way way) {
   if (!claimEnd(RunEnd::GameOver)) co_return;
   if (audio_source) audio_source->play();
   co_await platform::wait_seconds(0.8f);
   scene().tweens().stop_all();
+  LastRun::record(way);
   engine().load_scene("scene_gameover");
 }
 

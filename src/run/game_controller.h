@@ -3,6 +3,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/registry.h"
+#include "run/last_run.h"
 
 namespace platform {
 class AudioSource;
@@ -44,7 +45,8 @@ class GameController : public platform::Behaviour {
  private:
   void destroy_from(const std::vector<platform::Object*>& list, std::size_t keep);
   void countTime();
-  platform::Task explosion();
+  /// Ends the run in the explosion: the bomb limit (Exploded) or the 60 minutes (TimeUp).
+  platform::Task explosion(LastRun::Way way);
 
   platform::Text* ui_limit = nullptr;
   int limit_max = 0;

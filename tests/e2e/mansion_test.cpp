@@ -71,6 +71,8 @@ TEST(Mansion, ABombRunLeftAloneExplodesAtItsLimitAndEndsOnGameOver) {
   ASSERT_EQ(after.exit_code, 0) << after.err;
   EXPECT_EQ(after.state()["scene"], "scene_gameover");
   EXPECT_GE(after.state()["state"]["game_time"], 600);
+  EXPECT_EQ(after.state()["run_end"]["way"], "exploded");
+  EXPECT_EQ(after.state()["run_end"]["shown"], "06:00");
 }
 
 }  // namespace e2e

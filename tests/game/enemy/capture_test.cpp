@@ -1,5 +1,7 @@
 #include "game/enemy/enemy_fixture.h"
 #include "platform/tween/tween.h"
+#include "run/last_run.h"
+#include "state/gm.h"
 
 namespace game_test {
 
@@ -73,7 +75,11 @@ TEST_F(Capture, ATouchStopsEveryEnemyFacesTheCatcherAndEndsTheRunLater) {
   expect_near(camera_object->transform().position(), frozen);
   // 0.8 s from the touch: 24 frames, of which three have run since.
   const int before = tween_steps;
+  game::LastRun::begin();
+  game::GM::game_time = 42;
   EXPECT_EQ(frames_until_game_over(30), 21);
+  EXPECT_EQ(game::LastRun::way, game::LastRun::Way::Captured);
+  EXPECT_EQ(game::LastRun::game_time, 42);
   EXPECT_EQ(tween_steps, before + 20) << "every tween stops in the frame that ends the run";
 }
 

@@ -1,6 +1,7 @@
 #include "game/run/mansion_fixture.h"
 #include "platform/nav/nav_agent.h"
 #include "run/exit.h"
+#include "run/last_run.h"
 
 namespace game_test {
 
@@ -77,6 +78,7 @@ TEST_F(ExitTest, TheEscapeStopsEveryEnemyAndASecondTapLoadsNothingMore) {
   EXPECT_EQ(agent.speed(), 5);
   seconds(0.6f);
   EXPECT_EQ(scene().name(), "scene_escape");
+  EXPECT_EQ(game::LastRun::way, game::LastRun::Way::Escaped);
 }
 
 TEST_F(ExitTest, OnceTheExitHasLetThePlayerOutTheTimeRunningOutEndsNothing) {
@@ -93,6 +95,7 @@ TEST_F(ExitTest, OnceTheExitHasLetThePlayerOutTheTimeRunningOutEndsNothing) {
     exit->touchExit();
     seconds(1.2f);
     EXPECT_EQ(scene().name(), "scene_escape");
+    EXPECT_EQ(game::LastRun::way, game::LastRun::Way::Escaped);
   }
 }
 

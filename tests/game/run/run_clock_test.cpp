@@ -1,4 +1,5 @@
 #include "game/run/mansion_fixture.h"
+#include "run/last_run.h"
 
 namespace game_test {
 
@@ -36,8 +37,12 @@ TEST_F(RunClock, TheBombCountdownShowsTheTimeLeftAndExplodesAtZero) {
   EXPECT_EQ(the<platform::AudioSource>("game_controller").is_playing(), true);
   seconds(0.7f);
   EXPECT_EQ(scene().name(), "");
+  EXPECT_EQ(game::LastRun::way, game::LastRun::Way::None);
   seconds(0.2f);
   EXPECT_EQ(scene().name(), "scene_gameover");
+  EXPECT_EQ(game::LastRun::way, game::LastRun::Way::Exploded);
+  EXPECT_EQ(game::LastRun::game_time, 700);
+  EXPECT_EQ(game::LastRun::mode, "bomb");
 }
 
 TEST_F(RunClock, SixtyMinutesEndEveryRunInAnExplosion) {
@@ -49,6 +54,8 @@ TEST_F(RunClock, SixtyMinutesEndEveryRunInAnExplosion) {
   EXPECT_EQ(game::GM::game_time, 6000);
   seconds(0.9f);
   EXPECT_EQ(scene().name(), "scene_gameover");
+  EXPECT_EQ(game::LastRun::way, game::LastRun::Way::TimeUp);
+  EXPECT_EQ(game::LastRun::game_time, 6000);
 }
 
 }  // namespace game_test
