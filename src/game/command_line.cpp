@@ -37,6 +37,9 @@ std::string usage() {
   --font FILE           font with Japanese glyphs for all text
   --android             behave as on Android (the back key: the quit dialog, or the menu in a run)
   --gles                draw through an OpenGL ES 3.0 context, as on a phone
+  --autoplay            the game plays itself through the player's controls: the menus
+                        (level, mode and enemy as --set asks), the run and the result;
+                        it stops back at the title
   --ads MODE            how the stand-in ad SDK answers: fill (default: ads load after
                         0.5 s, videos reward when watched to the end), fail (nothing
                         loads), close-early (ads close after 1 s, before the reward)
@@ -63,6 +66,8 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       o.android = true;
     } else if (flag == "--gles") {
       o.gles = true;
+    } else if (flag == "--autoplay") {
+      o.autoplay = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--scene") {

@@ -25,6 +25,7 @@ struct RunOptions {
   std::string font;
   bool android = false;
   bool gles = false;                    ///< Draw through OpenGL ES 3.0, as on a phone.
+  bool autoplay = false;               ///< The bot plays through the player's controls.
   std::string ads = "fill";            ///< How the stand-in ad SDK answers (a StandInScript mode).
   bool help = false;
 };

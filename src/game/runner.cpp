@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "bot/autoplay.h"
 #include "game/input_script.h"
 #include "game/register_game.h"
 #include "game/state_dump.h"
@@ -108,6 +109,12 @@ int run(const RunOptions& o) {
   }
   e.set_ads(std::make_unique<platform::StandInAds>(e, *platform::StandInScript::mode(o.ads)));
   if (!o.input_script.empty()) e.add_input_source([&e, &script](platform::Input& in) { script.feed(e, in); });
+  // The bot wishes for the run that --set asked for: the title's menus reset the choice.
+  std::unique_ptr<bot::Autoplay> autoplay;
+  if (o.autoplay) {
+    autoplay = std::make_unique<bot::Autoplay>(bot::Wish{GM::game_level, GM::game_mode, GM::game_enemy});
+    e.add_input_source([&e, &autoplay](platform::Input& in) { autoplay->feed(e, in); });
+  }
 
   try {
     e.open_scene(o.scene);
@@ -122,7 +129,7 @@ int run(const RunOptions& o) {
     for (long frame = 0;; ++frame) {
       if (o.frames && frame >= *o.frames) break;
       if (o.seconds && e.time().unscaled_time + 1e-6 >= *o.seconds) break;
-      if (e.app().quit_requested()) break;
+      if (e.app().quit_requested() || (autoplay && autoplay->finished())) break;
       float dt = step;
       if (!fixed_step) {
         const auto now = std::chrono::steady_clock::now();

@@ -42,13 +42,15 @@ void UiSystem::process_input(Scene& scene, Input& input) {
     impl_->scene = &scene;
   }
   const Vec2 screen = input.screen_size();
-  const auto pick = [&](Vec2 at) -> Object* {
-    Camera* cam = Camera::main(scene);
-    if (!cam) return nullptr;
-    const Ray ray = cam->screen_point_to_ray(at, screen);
-    return scene.physics().raycast(ray.origin, ray.direction, kTapReach, kTapMask).object;
-  };
+  const auto pick = [&](Vec2 at) { return object_at(scene, at, screen); };
   impl_->router.route(CanvasLayout::build(scene, screen), input.touches(), pick, input);
+}
+
+Object* UiSystem::object_at(Scene& scene, Vec2 point, Vec2 screen_size) {
+  Camera* cam = Camera::main(scene);
+  if (!cam) return nullptr;
+  const Ray ray = cam->screen_point_to_ray(point, screen_size);
+  return scene.physics().raycast(ray.origin, ray.direction, kTapReach, kTapMask).object;
 }
 
 void UiSystem::draw(Scene& scene, Draw2D& out, Vec2 screen_size) {

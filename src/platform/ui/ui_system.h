@@ -7,6 +7,7 @@ namespace platform {
 
 class Draw2D;
 class Input;
+class Object;
 class Scene;
 class Text;
 struct Image2D;
@@ -18,6 +19,8 @@ class UiSystem {
   ~UiSystem();
   /// Sends the frame's touches to controls first, then as taps to objects.
   void process_input(Scene& scene, Input& input);
+  /// The object a tap at this screen point lands on (what the main camera shows there), or null.
+  static Object* object_at(Scene& scene, Vec2 point, Vec2 screen_size);
   /// Draws every active canvas of the scene over the 3D picture.
   void draw(Scene& scene, Draw2D& out, Vec2 screen_size);
   /// The picture of a text that stands in the scene rather than on a canvas,

@@ -1,0 +1,186 @@
+#include "bot/run_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "bot/fingers.h"
+#include "bot/threat_watcher.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas_layout.h"
+#include "platform/ui/ui_system.h"
+
+namespace bot {
+
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// A target is walked to until this much inside its reach, then tapped.
+constexpr float kInsideReach = 0.8f;
+// Taps on one target before it is left alone for a while, and how long.
+constexpr int kTapsPerTarget = 4;
+constexpr double kGiveUpFor = 60;
+// Aiming at one point longer than this means it cannot be tapped from here.
+constexpr double kLongestAim = 3;
+// Seconds between taps, so that each has taken effect before the next.
+constexpr double kTapPause = 0.5;
+// A door is left this long to swing after a tap, and given up after the second.
+constexpr double kDoorSwing = 1.2;
+constexpr double kDoorPatience = 5;
+// A flight ends after this long without danger; the refuge is chosen again this often.
+constexpr double kCalm = 3;
+constexpr double kRechooseRefuge = 1.0;
+// The camera this far from the player's eyes is riding an enemy (a visionjack use).
+constexpr float kCameraAway = 1.0f;
+
+bool camera_on_player(platform::Scene& scene, const Body& body) {
+  platform::Camera* cam = platform::Camera::main(scene);
+  if (!cam) return false;
+  const Vec3 p = cam->object().transform().position();
+  return glm::length(Vec2(p.x - body.feet.x, p.z - body.feet.z)) < kCameraAway;
+}
+
+bool is_or_under(platform::Object* o, std::uint64_t serial) {
+  for (; o; o = o->parent())
+    if (o->serial() == serial) return true;
+  return false;
+}
+
+}  // namespace
+
+void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fingers) {
+  Body body;
+  if (!Body::read(engine.scene(), body)) return;
+  const double now = engine.time().time;  // scaled: a paused run pauses the bot's plans too
+  const auto threat = ThreatWatcher::assess(engine.scene(), body.feet);
+  if (threat) {
+    if (!fleeing_) {
+      fleeing_ = true;
+      jacked_this_hide_ = false;
+      refuge_.reset();
+    }
+    safe_since_ = -1;
+  } else if (fleeing_ && safe_since_ < 0) {
+    safe_since_ = now;
+  }
+  if (fleeing_ && safe_since_ >= 0 && now - safe_since_ > kCalm) {
+    fleeing_ = false;
+    follower_.forget();
+  }
+  if (door_) {
+    open_door(engine, in, fingers, body, now);
+    return;
+  }
+  if (fleeing_) {
+    if (threat && (!refuge_ || now - refuge_chosen_at_ > kRechooseRefuge)) {
+      refuge_ = ThreatWatcher::refuge(engine.scene(), body.feet, threat->enemy);
+      refuge_chosen_at_ = now;
+    }
+    flee(engine, in, fingers, body, now);
+    return;
+  }
+  pursue(engine, in, fingers, body, now);
+}
+
+void RunPlayer::flee(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now) {
+  if (!refuge_) {
+    PathFollower::stand(in, fingers);
+    return;
+  }
+  const Step step = follower_.walk(engine.scene(), in, fingers, body, *refuge_, 0.6f, now);
+  if (step.door) {
+    door_ = step.door;
+    door_since_ = now;
+    return;
+  }
+  // Hidden at the refuge: a look through the enemies' eyes, once a hiding.
+  if (step.arrived && !jacked_this_hide_ && Planner::skill_uses(engine.scene()) > 0 && now >= next_tap_) {
+    const auto nodes = platform::CanvasLayout::build(engine.scene(), in.screen_size());
+    for (const auto& n : nodes)
+      if (n.object->name() == "bt_skill" && n.interactable && n.alpha > 0.5f) {
+        fingers.tap(in, n.rect.center());
+        jacked_this_hide_ = true;
+        next_tap_ = now + kTapPause;
+      }
+  }
+}
+
+void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now) {
+  platform::Scene& scene = engine.scene();
+  if (target_) target_ = Planner::refresh(scene, *target_);
+  if (!target_) {
+    target_ = planner_.choose(scene, body.feet, now);
+    taps_on_target_ = 0;
+    aiming_since_ = -1;
+    if (!target_) {
+      PathFollower::stand(in, fingers);
+      return;
+    }
+  }
+  const Target t = *target_;
+  const Step step = follower_.walk(scene, in, fingers, body, t.at, t.reach - kInsideReach, now);
+  if (step.door) {
+    door_ = step.door;
+    door_since_ = now;
+    return;
+  }
+  if (step.no_way || step.stuck) {
+    planner_.give_up(t, now + kGiveUpFor);
+    target_.reset();
+    return;
+  }
+  if (!step.arrived) {
+    aiming_since_ = -1;
+    return;
+  }
+  if (aiming_since_ < 0) aiming_since_ = now;
+  if (tap_at(engine, in, fingers, body, t.aim, t.serial)) ++taps_on_target_;
+  if (taps_on_target_ >= kTapsPerTarget || now - aiming_since_ > kLongestAim) {
+    planner_.give_up(t, now + kGiveUpFor);
+    target_.reset();
+  }
+}
+
+bool RunPlayer::tap_at(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, Vec3 point,
+                       std::uint64_t serial) {
+  platform::Scene& scene = engine.scene();
+  platform::Camera* cam = platform::Camera::main(scene);
+  if (!cam) return false;
+  const Vec3 eye = cam->object().transform().position();
+  const float ground = glm::length(Vec2(point.x - eye.x, point.z - eye.z));
+  const float pitch = std::clamp(glm::degrees(std::atan2(eye.y - point.y, ground)), -55.0f, 55.0f);
+  const bool facing = PathFollower::face(in, fingers, body, yaw_towards(eye, point), pitch, engine.time().delta_time);
+  fingers.stick(in, {0, 0});
+  if (!facing || fingers.tapping() || !camera_on_player(scene, body)) return false;
+  const double now = engine.time().time;
+  if (now < next_tap_) return false;
+  const Vec3 screen = cam->world_to_screen_point(point, in.screen_size());
+  const Vec2 at(screen.x, screen.y);
+  // Tapped only where the finger would land on it: nothing in between.
+  if (screen.z <= 0 || !is_or_under(platform::UiSystem::object_at(scene, at, in.screen_size()), serial)) return false;
+  fingers.tap(in, at);
+  next_tap_ = now + kTapPause;
+  return true;
+}
+
+void RunPlayer::open_door(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body,
+                          double now) {
+  platform::Scene& scene = engine.scene();
+  const platform::Object* leaf = nullptr;
+  for (const auto& o : scene.objects())
+    if (o->serial() == door_->leaf && !o->destroyed()) leaf = o.get();
+  if (!leaf || !PathFollower::closed(*leaf) || now - door_since_ > kDoorPatience) {
+    door_.reset();
+    follower_.forget();
+    return;
+  }
+  if (tap_at(engine, in, fingers, body, door_->point, door_->leaf)) next_tap_ = now + kDoorSwing;
+}
+
+}  // namespace bot
