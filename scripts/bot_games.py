@@ -61,13 +61,12 @@ def play(binary, level, mode, enemy, seed, timeout):
         return game
 
 
-def play_all(binary, games, timeout, progress=None):
-    """Plays (level, mode, enemy, seed) tuples side by side; results in the order given."""
+def play_all(binary, games, timeout, on_game=None):
+    """Plays (level, mode, enemy, seed) tuples side by side; results in the order given.
+    on_game(result, done, total) hears of each game as it ends."""
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs()) as pool:
         futures = [pool.submit(play, binary, *g, timeout) for g in games]
-        results = []
-        for i, f in enumerate(futures):
-            results.append(f.result())
-            if progress:
-                progress(i + 1, len(futures))
-        return results
+        for done, f in enumerate(concurrent.futures.as_completed(futures), 1):
+            if on_game:
+                on_game(f.result(), done, len(futures))
+        return [f.result() for f in futures]
