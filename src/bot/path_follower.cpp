@@ -29,9 +29,12 @@ constexpr float kCornerReach = 0.35f;
 // The path is searched again this often, so that the way follows a moving goal or a shut door.
 constexpr double kSearchEvery = 2.0;
 // Less headway than this (metres) in this time (seconds) is a stall.
-constexpr float kHeadway = 0.35f;
-constexpr double kHeadwayTime = 1.2;
-constexpr int kStallsToGiveUp = 4;
+constexpr float kHeadway = 0.25f;
+constexpr double kHeadwayTime = 0.6;
+constexpr int kStallsToGiveUp = 6;
+// After a stall: seconds of stepping back, then of stepping aside.
+constexpr double kBackOff = 0.3;
+constexpr double kSidestep = 0.5;
 // How far ahead (metres) a closed door is looked for, and from what height.
 constexpr float kDoorLook = 1.0f;
 constexpr float kDoorEyeHeight = 1.0f;
@@ -121,7 +124,7 @@ Step PathFollower::walk(platform::Scene& scene, platform::Input& in, Fingers& fi
     if (ground_distance(body.feet, progress_from_) < kHeadway) {
       ++stalls_;
       sidestep_ = -sidestep_;
-      sidestep_until_ = now + 0.5;
+      sidestep_until_ = now + kBackOff + kSidestep;
       search(scene, body.feet, now);
     } else {
       stalls_ = 0;
@@ -136,7 +139,9 @@ Step PathFollower::walk(platform::Scene& scene, platform::Input& in, Fingers& fi
   const Vec3 forward(std::sin(yaw), 0, std::cos(yaw));
   const Vec3 right(std::cos(yaw), 0, -std::sin(yaw));
   Vec2 axes(glm::dot(way, right), glm::dot(way, forward));
-  if (now < sidestep_until_) axes = glm::normalize(axes + Vec2(-axes.y, axes.x) * sidestep_);
+  // A stalled body first backs off the edge it caught on, then goes round it.
+  if (now < sidestep_until_ - kSidestep) axes = -axes;
+  else if (now < sidestep_until_) axes = glm::normalize(axes + Vec2(-axes.y, axes.x) * sidestep_);
   const float slow = std::clamp(ground_distance(body.feet, goal) / 0.8f, 0.4f, 1.0f);
   fingers.stick(in, axes * slow);
   face(in, fingers, body, yaw_towards(body.feet, body.feet + way), 0, dt);

@@ -22,8 +22,8 @@ constexpr float kLongestSight = 16;
 // A seeing enemy nearer than this is run from; any enemy nearer than the second one too.
 constexpr float kSeenDanger = 14;
 constexpr float kNearDanger = 6;
-// Enemies more than this far above or below are on another storey.
-constexpr float kStorey = 2.5f;
+// Enemies more than this far above or below are on another storey (a stair's height is less).
+constexpr float kStorey = 3.5f;
 // A refuge's way must keep this far from the enemy, and be no longer than this.
 constexpr float kPassBy = 3;
 constexpr float kLongestRun = 40;
@@ -89,7 +89,18 @@ std::optional<Vec3> ThreatWatcher::refuge(platform::Scene& scene, Vec3 feet, Vec
     }
     if (length > kLongestRun || length < kPassBy) continue;
     const float theirs = path_length(scene.nav().find_path(enemy, spot));
-    const float score = theirs - 0.5f * length + (in_sight_of(scene, enemy, spot) ? 0 : 6) - (closest < kPassBy ? 30 : 0);
+    // Out of its sight soon is what ends a chase: the way to the first corner it cannot see costs most.
+    float to_cover = length;
+    float walked = 0;
+    for (std::size_t i = 1; i < mine.corners.size(); ++i) {
+      walked += glm::distance(mine.corners[i - 1], mine.corners[i]);
+      if (!in_sight_of(scene, enemy, mine.corners[i])) {
+        to_cover = walked;
+        break;
+      }
+    }
+    const float score = theirs - 0.5f * length - to_cover + (in_sight_of(scene, enemy, spot) ? 0 : 6) -
+                        (closest < kPassBy ? 30 : 0);
     if (!best || score > best_score) {
       best = spot;
       best_score = score;
