@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "mansion_fixture.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_doorway.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/animator.h"
@@ -150,5 +152,79 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{"enemy_point", 4, game::kReach, 1, "collect"},
                       Kind{"route_point", 38, game::kReach, 1, "collect"}, Kind{"exit", 1, game::kReach, 1, "collect"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using MansionDoors = MansionWalk;
+
+// Door 05 leads from the ground gallery north into the back stairs' room: shut, it stops the body; tapped open, it lets it by.
+TEST_F(MansionDoors, AClosedDoorStopsTheBodyAndAnOpenOneLetsItThrough) {
+  prepare(1, "collect");
+  platform::Object* group = engine_->scene().find("doorway_05");
+  ASSERT_NE(group, nullptr);
+  const Vec3 middle = group->transform().world_matrix() * glm::vec4(0.45f, 0, 0, 1);
+  const Vec3 north(0, 0, -1);
+  ASSERT_NEAR(std::abs(glm::dot(glm::normalize(Vec3(group->transform().world_matrix()[2])), north)), 1, 1e-3f)
+      << "door 05 stands in a wall along x";
+  const auto past_the_wall = [&] { return glm::dot(feet() - middle, north); };
+  player_->transform().set_position(middle - north * 1.2f + Vec3(0, 0.02f, 0));
+  frames(2);
+  for (int i = 0; i < 60; ++i) {
+    body_->move(Vec3(north.x, 0, north.z) * kWalkSpeed * kDt + Vec3(0, -kGravity * kDt, 0));
+    frames(1);
+  }
+  EXPECT_LT(past_the_wall(), -0.25f) << "walked into the closed leaf";
+  group->find_child("door")->get<game::DoorOpenInfo>()->onClickDoor();
+  frames(kDoorSwingFrames);
+  for (int i = 0; i < 30; ++i) {
+    body_->move(Vec3(north.x, 0, north.z) * kWalkSpeed * kDt + Vec3(0, -kGravity * kDt, 0));
+    frames(1);
+  }
+  EXPECT_GT(past_the_wall(), 1.0f) << "the open doorway stopped the body";
+}
+
+// Every route point lies on the enemies' navmesh from every enemy point: through the doors while they are
+// closed (as a chase goes), and for a patrol once the player has opened them all.
+TEST_F(MansionDoors, EveryRoutePointCanBeWalkedToFromEveryEnemyPoint) {
+  prepare(1, "collect");
+  platform::NavWorld& nav = engine_->scene().nav();
+  const auto unreached = [&](bool through_closed_doors) {
+    std::string out;
+    for (const Marker& from : markers("enemy_point"))
+      for (const Marker& to : markers("route_point"))
+        if (!nav.find_path(from.at, to.at, through_closed_doors).complete) out += " " + from.name + "->" + to.name;
+    return out;
+  };
+  ASSERT_EQ(markers("enemy_point").size(), 4u);
+  EXPECT_EQ(unreached(true), "");
+  const std::string patrol_before = unreached(false);
+  EXPECT_NE(patrol_before, "") << "closed doors shut a patrol out of the rooms";
+  for (auto& o : engine_->scene().objects())
+    if (auto* d = o->get<platform::NavDoorway>()) d->set_closed(false);
+  EXPECT_EQ(unreached(false), "");
+}
+
+// Two knights (level 3: 2 a second) meeting head-on in the upper doorway 28, between the gallery and the
+// room south of it, both get through within a few seconds of their walk alone (the one that steps aside
+// in the gallery walks back a few metres).
+TEST_F(MansionDoors, TwoEnemiesMeetingInAnUpperDoorwayBothGetThrough) {
+  prepare(3, "collect");
+  const Vec3 north{21.5f, 3, 11}, south{21.5f, 3, 16};
+  const auto knight = [&](const char* name, Vec3 at) -> platform::NavAgent& {
+    platform::Object& o = engine_->scene().create(name);
+    o.transform().set_position(at);
+    auto& a = o.add<platform::NavAgent>();
+    a.set_speed(2);
+    a.set_passes_closed_doors(true);  // chasing, as through a broken door
+    return a;
+  };
+  platform::NavAgent& a = knight("a", north);
+  platform::NavAgent& b = knight("b", south);
+  a.set_destination(south);
+  b.set_destination(north);
+  const int allowed = static_cast<int>((glm::distance(north, south) / 2 + 4) / kDt);
+  int frame = 0;
+  const auto there = [](const platform::NavAgent& x, Vec3 goal) { return flat_distance(x.transform().position(), goal) < 0.2f; };
+  while (!(there(a, south) && there(b, north)) && ++frame < allowed) frames(1);
+  EXPECT_LT(frame, allowed) << "a stopped at z " << a.transform().position().z << ", b at z " << b.transform().position().z;
+}
 
 }  // namespace mansion_test
