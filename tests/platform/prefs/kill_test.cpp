@@ -51,7 +51,8 @@ TEST(PrefStoreKill, EveryKillLeavesOneWholeGenerationAndNoneIsLostOrGoesBack) {
     auto store = platform::PrefStore::open(path, log);
     EXPECT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines().front();
     const int gen = store->get_int(key(0), 0);
-    for (int i = 1; i < kKeys; ++i) ASSERT_EQ(store->get_int(key(i), -1), gen) << "round " << round << ", " << key(i);
+    // Before the first whole save every key is missing and reads 0, as key0 does.
+    for (int i = 1; i < kKeys; ++i) ASSERT_EQ(store->get_int(key(i), 0), gen) << "round " << round << ", " << key(i);
     if (gen > 0) {
       EXPECT_EQ(store->get_string("text", "?"), std::string(static_cast<std::size_t>(gen % 500), 'x'));
     }
