@@ -182,7 +182,9 @@ TEST_F(MansionDoors, AClosedDoorStopsTheBodyAndAnOpenOneLetsItThrough) {
 }
 
 // Every route point lies on the enemies' navmesh from every enemy point: through the doors while they are
-// closed (as a chase goes), and for a patrol once the player has opened them all.
+// closed (as a chase goes), and for a patrol once the player has opened them all. While every door is
+// shut, each enemy point stands on the same open network of galleries, hall and stairs: an enemy that
+// started in a closed room would stand there until the player opened its door.
 TEST_F(MansionDoors, EveryRoutePointCanBeWalkedToFromEveryEnemyPoint) {
   prepare(1, "collect");
   platform::NavWorld& nav = engine_->scene().nav();
@@ -193,10 +195,19 @@ TEST_F(MansionDoors, EveryRoutePointCanBeWalkedToFromEveryEnemyPoint) {
         if (!nav.find_path(from.at, to.at, through_closed_doors).complete) out += " " + from.name + "->" + to.name;
     return out;
   };
-  ASSERT_EQ(markers("enemy_point").size(), 4u);
+  const auto patrolled_from = [&](const Marker& from) {
+    std::string out;
+    for (const Marker& to : markers("route_point"))
+      if (nav.find_path(from.at, to.at, false).complete) out += " " + to.name;
+    return out;
+  };
+  const std::vector<Marker> enemy_points = markers("enemy_point");
+  ASSERT_EQ(enemy_points.size(), 4u);
   EXPECT_EQ(unreached(true), "");
-  const std::string patrol_before = unreached(false);
-  EXPECT_NE(patrol_before, "") << "closed doors shut a patrol out of the rooms";
+  const std::string open_network = patrolled_from(enemy_points[0]);
+  EXPECT_GE(std::count(open_network.begin(), open_network.end(), ' '), 10) << open_network;
+  for (const Marker& e : enemy_points) EXPECT_EQ(patrolled_from(e), open_network) << e.name;
+  EXPECT_NE(unreached(false), "") << "closed doors shut a patrol out of the rooms";
   for (auto& o : engine_->scene().objects())
     if (auto* d = o->get<platform::NavDoorway>()) d->set_closed(false);
   EXPECT_EQ(unreached(false), "");
