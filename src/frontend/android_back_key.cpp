@@ -2,6 +2,7 @@
 
 #include "frontend/localized.h"
 #include "platform/core/engine.h"
+#include "platform/device/back_key.h"
 #include "platform/dialog/dialog.h"
 #include "platform/input/input.h"
 
@@ -12,7 +13,7 @@ void AndroidBackKey::declare(platform::ClassBuilder<AndroidBackKey>&) {}
 void AndroidBackKey::start() { dialog_message = localized("アプリを終了しますか？", "Quit the application?"); }
 
 void AndroidBackKey::update() {
-  if (engine().app().is_android() && input().get_key_down("escape")) openDialog();
+  if (engine().back_key().pressed(input())) openDialog();
 }
 
 void AndroidBackKey::openDialog() {

@@ -12,7 +12,7 @@ class AndroidBackKey : public platform::Behaviour {
   static void declare(platform::ClassBuilder<AndroidBackKey>& c);
   /// Picks the question's language.
   void start() override;
-  /// Android reports its back button as the Escape key.
+  /// The device's back action (a desktop has none).
   void update() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "frontend/link_settings.h"
 #include "platform/core/engine.h"
+#include "platform/device/link_opener.h"
 
 namespace game {
 
@@ -9,6 +10,6 @@ void BtAppStore::declare(platform::ClassBuilder<BtAppStore>& c) { c.op("OpenStor
 
 void BtAppStore::start() { url = LinkSettings::get(engine()).store_page(); }
 
-void BtAppStore::OpenStorePage() { engine().app().open_url(url); }
+void BtAppStore::OpenStorePage() { engine().links().open(url); }
 
 }  // namespace game

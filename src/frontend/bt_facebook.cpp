@@ -2,6 +2,7 @@
 
 #include "frontend/link_settings.h"
 #include "platform/core/engine.h"
+#include "platform/device/link_opener.h"
 
 namespace game {
 
@@ -9,6 +10,6 @@ void BtFacebook::declare(platform::ClassBuilder<BtFacebook>& c) { c.op("OpenFace
 
 void BtFacebook::start() { url = LinkSettings::get(engine()).store_page(); }
 
-void BtFacebook::OpenFacebook() { engine().app().open_url(LinkSettings::get(engine()).facebook_share() + "?u=" + url); }
+void BtFacebook::OpenFacebook() { engine().links().open(LinkSettings::get(engine()).facebook_share() + "?u=" + url); }
 
 }  // namespace game

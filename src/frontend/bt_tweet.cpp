@@ -4,6 +4,7 @@
 #include "frontend/localized.h"
 #include "platform/core/app.h"
 #include "platform/core/engine.h"
+#include "platform/device/link_opener.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void BtTweet::start() {
 }
 
 void BtTweet::OpenTweet() {
-  engine().app().open_url(LinkSettings::get(engine()).tweet_intent() + "?text=" + platform::escape_url(tweet_message) +
+  engine().links().open(LinkSettings::get(engine()).tweet_intent() + "?text=" + platform::escape_url(tweet_message) +
                           "&url=" + platform::escape_url(url));
 }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_loader.h"
+#include "platform/device/data_folder.h"
 #include "platform/dialog/sdl_dialog.h"
 #include "platform/input/sdl_events.h"
 #include "platform/prefs/pref_store.h"
@@ -31,12 +31,6 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 30;
 // A windowed frame longer than this (a stall, a debugger) counts as this long.
 constexpr float kLongestFrame = 0.1f;
-
-std::string default_data_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/noctara";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/noctara";
-  return ".noctara";
-}
 
 int fail(int code, const std::string& line) {
   std::fprintf(stderr, "noctara: %s\n", line.c_str());
@@ -65,7 +59,12 @@ int run(const RunOptions& o) {
   platform::EngineConfig config;
   config.headless = o.headless || !o.export_sounds.empty();
   config.scenes_dir = o.scenes_dir.empty() ? std::string(NOCTARA_SOURCE_DIR) + "/scenes" : o.scenes_dir;
-  config.prefs_path = (o.data_dir.empty() ? default_data_dir() : o.data_dir) + "/prefs.sqlite";
+  const std::unique_ptr<platform::DataFolder> data =
+      o.data_dir.empty() ? std::unique_ptr<platform::DataFolder>(std::make_unique<platform::DesktopDataFolder>())
+                         : std::make_unique<platform::FixedDataFolder>(o.data_dir);
+  const std::optional<std::string> folder = data->path();
+  if (!folder) return fail(2, "no folder for saves: HOME is not an absolute path (set it, or give --data-dir)");
+  config.prefs_path = *folder + "/prefs.sqlite";
   config.seeded = o.seed.has_value();
   config.seed = o.seed.value_or(0);
   config.platform = o.android ? platform::Platform::Android : platform::Platform::Desktop;

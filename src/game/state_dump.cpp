@@ -6,6 +6,7 @@
 #include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/device/link_opener.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/render/window.h"
 #include "platform/ui/widgets.h"
@@ -30,7 +31,7 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   out["muted"] = engine.audio().mixer().muted();
   out["frame"] = engine.time().frame;
   out["log"] = engine.log().lines();
-  out["urls"] = engine.app().opened_urls();
+  out["urls"] = engine.links().opened();
   if (engine.window()) out["gl_version"] = engine.window()->gl_version();
   if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
   if (auto* a = dynamic_cast<platform::StandInAds*>(&engine.ads())) out["ads"] = a->events();

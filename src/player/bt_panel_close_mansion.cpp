@@ -1,6 +1,7 @@
 #include "player/bt_panel_close_mansion.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/back_key.h"
 #include "platform/core/field_codecs.h"
 #include "platform/input/input.h"
 #include "state/gm.h"
@@ -20,7 +21,7 @@ void BtPanelCloseMansion::on_activity_changed() {
 
 void BtPanelCloseMansion::update() {
   if (shown_frame == time().frame) return;
-  const bool back = back_key && engine().app().is_android() && input().get_key_down("escape");
+  const bool back = back_key && engine().back_key().pressed(input());
   if (input().get_key_up(key_name) || back) panelClose();
 }
 

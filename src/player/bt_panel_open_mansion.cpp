@@ -1,6 +1,7 @@
 #include "player/bt_panel_open_mansion.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/back_key.h"
 #include "platform/device/lifecycle.h"
 #include "platform/input/input.h"
 #include "player/bt_skill.h"
@@ -38,7 +39,7 @@ bool BtPanelOpenMansion::skill_in_use() const { return bt_skill && bt_skill->Use
 
 // A key released during a use is dropped, not kept for later. The back key of a shown panel is its close button's.
 void BtPanelOpenMansion::update() {
-  const bool back = back_key && engine().app().is_android() && input().get_key_down("escape");
+  const bool back = back_key && engine().back_key().pressed(input());
   const bool hidden = !panel || !panel->active_self();
   if ((input().get_key_up(key_name) || (back && hidden)) && !skill_in_use()) panelOpen();
 }

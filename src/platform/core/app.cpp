@@ -18,11 +18,6 @@ void App::quit_on_termination_signals() {
   for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, note_termination_signal);
 }
 
-void App::open_url(const std::string& url) {
-  opened_urls_.push_back(url);
-  if (opener_) opener_(url);
-}
-
 std::uint32_t App::tick_count_ms() const {
   if (ticks_) return ticks_();
   // Counted from the clock's own epoch, not from the process start: the first shuffle of

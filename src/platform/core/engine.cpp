@@ -7,6 +7,8 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_loader.h"
 #include "platform/device/desktop_lifecycle.h"
+#include "platform/device/back_key.h"
+#include "platform/device/link_opener.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_world.h"
@@ -34,7 +36,10 @@ Engine::Engine(EngineConfig config, const Registry& registry)
       random_(initial_seed(config_)),
       templates_(config_.scenes_dir),
       input_(std::make_unique<Input>()) {
-  app_.set_platform(config_.platform);
+  links_ = config_.headless ? std::unique_ptr<LinkOpener>(std::make_unique<RecordedLinks>())
+                            : std::make_unique<SdlLinkOpener>();
+  back_key_ = config_.platform == Platform::Android ? std::unique_ptr<BackKey>(std::make_unique<SdlBackKey>())
+                                                    : std::make_unique<NoBackKey>();
   prefs_ = config_.prefs_path.empty() ? PrefStore::in_memory() : PrefStore::open(config_.prefs_path, log_);
   audio_ = std::make_unique<AudioSystem>(!config_.headless);
   if (!config_.first_scene.empty()) SceneBuilder::prepare_sounds(*this, config_.first_scene);
@@ -60,6 +65,7 @@ Engine::~Engine() {
 
 void Engine::set_ads(std::unique_ptr<AdSdk> ads) { ads_ = std::move(ads); }
 void Engine::set_dialog(std::unique_ptr<Dialog> dialog) { dialog_ = std::move(dialog); }
+void Engine::set_back_key(std::unique_ptr<BackKey> back_key) { back_key_ = std::move(back_key); }
 void Engine::set_lifecycle(std::unique_ptr<Lifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 void Engine::set_audio(std::unique_ptr<AudioSystem> audio) { audio_ = std::move(audio); }
 

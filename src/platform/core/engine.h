@@ -20,14 +20,19 @@ namespace platform {
 
 class AdSdk;
 class AudioSystem;
+class BackKey;
 class Dialog;
 class Input;
 class Lifecycle;
+class LinkOpener;
 class PrefStore;
 class Renderer;
 class SceneBuilder;
 class UiSystem;
 class Window;
+
+/// Which device the game runs on, or behaves as: it picks the device seams.
+enum class Platform { Desktop, Android };
 
 /// How an engine is set up.
 struct EngineConfig {
@@ -80,6 +85,10 @@ class Engine {
   AdSdk& ads() { return *ads_; }
   /// Focus, background and memory warnings from the system.
   Lifecycle& lifecycle() { return *lifecycle_; }
+  /// Links handed to the browser or store app.
+  LinkOpener& links() { return *links_; }
+  /// The system's back action (none on a desktop).
+  const BackKey& back_key() const { return *back_key_; }
   TemplateLibrary& templates() { return templates_; }
   /// The window and renderer; null in headless runs.
   Window* window() { return window_.get(); }
@@ -104,6 +113,8 @@ class Engine {
   void set_ads(std::unique_ptr<AdSdk> ads);
   /// Replaces the dialog (tests script it).
   void set_dialog(std::unique_ptr<Dialog> dialog);
+  /// Replaces the back key (tests turn a desktop into a phone).
+  void set_back_key(std::unique_ptr<BackKey> back_key);
   /// Replaces the lifecycle (a device's own).
   void set_lifecycle(std::unique_ptr<Lifecycle> lifecycle);
   /// Replaces the sound output before any source plays (tests open a device in a headless run).
@@ -129,6 +140,8 @@ class Engine {
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<AdSdk> ads_;
   std::unique_ptr<Lifecycle> lifecycle_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<BackKey> back_key_;
   std::unique_ptr<Scene> scene_;
   std::vector<Object*> kept_alive_;
   std::vector<std::function<void(Input&)>> input_sources_;

@@ -7,6 +7,7 @@
 #include "frontend/bt_facebook.h"
 #include "frontend/bt_tweet.h"
 #include "platform/core/app.h"
+#include "platform/device/link_opener.h"
 
 namespace front_test {
 
@@ -30,7 +31,7 @@ class Links : public FrontTest {
     tweet = &make("tweet").add<game::BtTweet>();
     frames(1);
   }
-  const std::vector<std::string>& opened() { return engine().app().opened_urls(); }
+  const std::vector<std::string>& opened() { return engine().links().opened(); }
   game::BtAppStore* store = nullptr;
   game::BtFacebook* facebook = nullptr;
   game::BtTweet* tweet = nullptr;

@@ -4,6 +4,7 @@
 
 #include "front_fixture.h"
 #include "platform/core/app.h"
+#include "platform/device/link_opener.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/widgets.h"
 
@@ -73,8 +74,8 @@ TEST_F(ShippedScenes, TheTitleLoadsTheStateAndItsControlsAreBound) {
   click("bt_tweet");
   click("bt_facebook");
   click("bt_app_store");
-  ASSERT_EQ(engine().app().opened_urls().size(), 3u);
-  EXPECT_EQ(engine().app().opened_urls()[2], "https://play.google.com/store/apps/details?id=com.example.noctara");
+  ASSERT_EQ(engine().links().opened().size(), 3u);
+  EXPECT_EQ(engine().links().opened()[2], "https://play.google.com/store/apps/details?id=com.example.noctara");
 
   click("bt_play");
   EXPECT_EQ(scene().name(), "scene_opening");

@@ -1,4 +1,7 @@
+#include <memory>
+
 #include "game/run/game_fixture.h"
+#include "platform/device/back_key.h"
 #include "platform/device/lifecycle.h"
 #include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
@@ -187,7 +190,7 @@ TEST_F(MansionPanels, OnAndroidTheBackKeyOpensAndClosesTheMenuAndOnADesktopItDoe
   MenuPanel m = menu("tab");
   press("escape");
   EXPECT_FALSE(m.panel->active_self()) << "desktop";
-  engine().app().set_platform(platform::Platform::Android);
+  engine().set_back_key(std::make_unique<platform::SdlBackKey>());
   for (bool shown : {true, false, true}) {
     press("escape");
     EXPECT_EQ(m.panel->active_self(), shown);
@@ -226,7 +229,7 @@ TEST_F(MansionPanels, OnceACaptureOrAnEscapeHasBegunNoPanelOpens) {
     engine().open_scene("scene_escape");
     auto& gc = add<game::GameController>(object("game_controller"));
     MenuPanel m = menu("tab");
-    engine().app().set_platform(platform::Platform::Android);
+    engine().set_back_key(std::make_unique<platform::SdlBackKey>());
     ASSERT_TRUE(gc.claimEnd(end));
     press("tab");
     press("escape");
