@@ -21,9 +21,11 @@ namespace {
 // Frames enough that the run is still going when the test ends it.
 constexpr const char* kForever = "100000000";
 
-/// Starts noctara without waiting for it; the caller ends it.
+/// Starts noctara (under the build's emulator, if it has one) without waiting for it; the caller ends it.
 pid_t spawn(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {NOCTARA_BINARY};
+  std::vector<std::string> all;
+  if (*NOCTARA_EMULATOR) all.push_back(NOCTARA_EMULATOR);
+  all.push_back(NOCTARA_BINARY);
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -31,7 +33,7 @@ pid_t spawn(const std::vector<std::string>& args) {
   pid_t pid = -1;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   ::setenv("ALSOFT_DRIVERS", "null", 1);
-  EXPECT_EQ(::posix_spawn(&pid, NOCTARA_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+  EXPECT_EQ(::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
   return pid;
 }
 

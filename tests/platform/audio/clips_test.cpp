@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,8 @@ TEST_F(GeneratedClips, TheAudioSystemHandsOutOneSharedCopyOfEachClip) {
 }
 
 TEST_F(GeneratedClips, ExportWritesAWaveFileForEveryClip) {
-  const auto dir = std::filesystem::temp_directory_path() / "noctara-audio-export";
+  // One folder per process: two checkouts may run this test at the same time.
+  const auto dir = std::filesystem::temp_directory_path() / ("noctara-audio-export-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   platform::export_clips(audio(), (dir / "wav").string());
   for (const std::string& name : generated_clip_names()) {
