@@ -5,6 +5,7 @@
 
 #include "frontend/link_settings.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 
 namespace game {
 
@@ -28,12 +29,12 @@ std::optional<AdSettings> AdSettings::read(const std::string& path, std::string&
   const TextSetting keys[] = {{"app_id", &s.app_id}, units[0], units[1], units[2], units[3], units[4]};
   if (!read_text_settings(path, "ads", keys, error)) return std::nullopt;
   if (!has_form(s.app_id, '~')) {
-    error = path + ": \"ads.app_id\" must be a publisher, \"~\" and an app number, not \"" + s.app_id + "\"";
+    error = path + ": \"ads.app_id\" must be a publisher, \"~\" and an app number, not \"" + platform::excerpt(s.app_id) + "\"";
     return std::nullopt;
   }
   for (const TextSetting& u : units) {
     if (has_form(*u.value, '/')) continue;
-    error = path + ": \"ads." + u.key + "\" must be a publisher, \"/\" and a unit number, not \"" + *u.value + "\"";
+    error = path + ": \"ads." + u.key + "\" must be a publisher, \"/\" and a unit number, not \"" + platform::excerpt(*u.value) + "\"";
     return std::nullopt;
   }
   return s;

@@ -11,7 +11,7 @@ template <class Offer>
 void RewardButton<Offer>::start() {
   if (AdRewardVideo* manager = AdRewardVideo::instance)
     manager->setUnitId(AdSettings::get(engine()).*Offer::unit, Offer::reward);
-  bt = object().get<platform::Button>();
+  bt = object().template get<platform::Button>();
 }
 
 template <class Offer>

@@ -1,17 +1,16 @@
 #include "frontend/link_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 
 namespace game {
-
-std::string LinkSettings::store_page() const {
-  return store_scheme + "://" + store_host + "/store/apps/details?id=" + package_id;
-}
 
 std::string LinkSettings::facebook_share() const { return facebook_scheme + "://" + facebook_host + "/sharer/sharer.php"; }
 
@@ -26,9 +25,10 @@ bool read_text_settings(const std::string& path, const char* section, std::span<
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  std::string why;
+  const auto doc = platform::parse_json(text.str(), why);
   if (doc.is_discarded() || !doc.is_object()) {
-    error = path + ": settings file is not a JSON object";
+    error = path + ": settings file " + (doc.is_discarded() ? why : "is not a JSON object");
     return false;
   }
   if (!doc.contains(section)) return true;
@@ -43,7 +43,7 @@ bool read_text_settings(const std::string& path, const char* section, std::span<
     for (const TextSetting& s : settings)
       if (key == s.key) target = s.value;
     if (!target) {
-      error = path + ": unknown setting \"" + prefix + key + "\"";
+      error = path + ": unknown setting \"" + prefix + platform::excerpt(key) + "\"";
       return false;
     }
     if (!value.is_string() || value.get<std::string>().empty()) {
@@ -55,6 +55,46 @@ bool read_text_settings(const std::string& path, const char* section, std::span<
   return true;
 }
 
+namespace {
+
+bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// A host name as DNS writes it: labels of letters, digits and inner hyphens, joined by dots.
+// Anything else (a slash, a query, an "@", a port) would change where the link leads.
+bool is_host_name(const std::string& host) {
+  if (host.size() > 253) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = std::min(host.find('.', start), host.size());
+    const std::string label = host.substr(start, dot - start);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    if (!std::all_of(label.begin(), label.end(), [](char c) { return is_alnum(c) || c == '-'; })) return false;
+    if (dot == host.size()) return true;
+    start = dot + 1;
+  }
+}
+
+// An app identifier as the stores write it: two or more dotted parts, each starting with a letter.
+bool is_package_id(const std::string& id) {
+  std::size_t parts = 0, start = 0;
+  while (start <= id.size()) {
+    const std::size_t dot = std::min(id.find('.', start), id.size());
+    const std::string part = id.substr(start, dot - start);
+    if (part.empty() || !std::isalpha(static_cast<unsigned char>(part.front()))) return false;
+    if (!std::all_of(part.begin(), part.end(), [](char c) { return is_alnum(c) || c == '_'; })) return false;
+    ++parts;
+    start = dot + 1;
+  }
+  return parts >= 2;
+}
+
+}  // namespace
+
+std::string LinkSettings::store_page() const {
+  if (store_scheme == kStoreAppScheme) return store_scheme + "://details?id=" + package_id;
+  return store_scheme + "://" + store_host + "/store/apps/details?id=" + package_id;
+}
+
 std::optional<LinkSettings> LinkSettings::read(const std::string& path, std::string& error) {
   LinkSettings s;
   const TextSetting keys[] = {
@@ -63,6 +103,20 @@ std::optional<LinkSettings> LinkSettings::read(const std::string& path, std::str
       {"facebook_host", &s.facebook_host},     {"twitter_scheme", &s.twitter_scheme},
       {"twitter_host", &s.twitter_host}};
   if (!read_text_settings(path, "links", keys, error)) return std::nullopt;
+  // The game opens these links on the player's device: only the web's secure scheme, or the
+  // store app's own, and only hosts and identifiers that cannot smuggle in a path or a query.
+  const auto refuse = [&](const char* key, const std::string& value, const char* rule) {
+    error = path + ": \"links." + key + "\" must be " + rule + ", not \"" + platform::excerpt(value) + "\"";
+    return std::nullopt;
+  };
+  if (s.store_scheme != "https" && s.store_scheme != kStoreAppScheme)
+    return refuse("store_scheme", s.store_scheme, "\"https\" or \"market\"");
+  if (s.facebook_scheme != "https") return refuse("facebook_scheme", s.facebook_scheme, "\"https\"");
+  if (s.twitter_scheme != "https") return refuse("twitter_scheme", s.twitter_scheme, "\"https\"");
+  for (const TextSetting& host : {keys[1], keys[4], keys[6]})
+    if (!is_host_name(*host.value)) return refuse(host.key, *host.value, "a host name (letters, digits, '-' and '.')");
+  if (!is_package_id(s.package_id))
+    return refuse("package_id", s.package_id, "an app identifier such as com.example.game");
   return s;
 }
 

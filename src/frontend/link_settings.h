@@ -23,7 +23,10 @@ bool read_text_settings(const std::string& path, const char* section, std::span<
 
 /// Where the sharing and store buttons send the player: the "links" section of config/settings.json.
 struct LinkSettings {
-  std::string store_scheme = "https";            ///< Scheme of the store page.
+  /// The store app's own scheme: its links read market://details?id=PACKAGE, without a host.
+  static constexpr const char* kStoreAppScheme = "market";
+
+  std::string store_scheme = "https";            ///< Scheme of the store page: https or the store app's.
   std::string store_host = "play.google.com";    ///< Host of the store page.
   std::string package_id = "com.example.noctara";  ///< The app's identifier in the store.
   std::string facebook_scheme = "https";         ///< Scheme of the share page.
@@ -39,7 +42,7 @@ struct LinkSettings {
   std::string tweet_intent() const;
 
   /// Reads a settings file; keys it lacks keep their defaults. Nullopt and a one-line error when
-  /// the file is missing or malformed.
+  /// the file is missing or malformed, or a link would not be an https (or store app) link.
   static std::optional<LinkSettings> read(const std::string& path, std::string& error);
   /// The settings file beside the engine's scenes folder (config/settings.json).
   static std::string default_path(const platform::Engine& engine);

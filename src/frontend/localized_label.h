@@ -21,7 +21,7 @@ class LocalizedLabel : public platform::Behaviour {
   static void declare(platform::ClassBuilder<LocalizedLabel>&) {}
   /// Takes the text; a set-once label writes it now.
   void start() override {
-    txt = object().get<platform::Text>();
+    txt = object().template get<platform::Text>();
     if (!Texts.every_frame) show();
   }
   /// A per-frame label writes it again, so that it is at most a frame behind the language.

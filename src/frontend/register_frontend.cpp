@@ -19,12 +19,14 @@
 #include "frontend/select_level.h"
 #include "frontend/select_mode.h"
 #include "frontend/sound_toggle.h"
+#include "frontend/store_notice.h"
 #include "frontend/unlocks.h"
 #include "platform/core/registry.h"
 
 namespace game {
 
 void register_frontend(platform::Registry& r) {
+  r.add_declared<StoreNotice>("StoreNotice");
   r.add_declared<TxtTitle>("TxtTitle");
   r.add_declared<TxtTweet>("TxtTweet");
   r.add_declared<TxtFacebook>("TxtFacebook");

@@ -15,7 +15,7 @@ class SoundToggle : public platform::Behaviour {
   static void declare(platform::ClassBuilder<SoundToggle>& c) { c.op("changeToggle", &SoundToggle::changeToggle); }
   /// Shows a sound that is off; one that is on keeps the scene's toggle.
   void start() override {
-    toggle = object().get<platform::Toggle>();
+    toggle = object().template get<platform::Toggle>();
     if (toggle && !*Flag) toggle->set_is_on(false);
   }
 

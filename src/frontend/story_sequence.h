@@ -38,7 +38,7 @@ class StorySequence : public platform::Behaviour {
   /// Chooses the story by the run's mode and the language and starts its first line step.
   void start() override {
     canvas = find("Canvas");
-    audio_source = object().get<platform::AudioSource>();
+    audio_source = object().template get<platform::AudioSource>();
     const std::string& mode = GM::game_mode;
     const bool jp = GM::lang == "jp";
     if (mode == "collect" || mode == "daylight") showMessage(jp ? txt_collect : txt_collect_en);

@@ -28,9 +28,9 @@ class UnlockButton : public platform::Behaviour {
   static void declare(platform::ClassBuilder<UnlockButton>& c) { c.op("unlock", &UnlockButton::unlock); }
   /// Takes the button, the unlock sound and the text of the child "Text".
   void start() override {
-    bt = object().get<platform::Button>();
+    bt = object().template get<platform::Button>();
     if (platform::Object* child = object().find_child("Text")) txt = child->get<platform::Text>();
-    audio_source = object().get<platform::AudioSource>();
+    audio_source = object().template get<platform::AudioSource>();
   }
   /// Follows the balance and the language: an unlocked item keeps the scene's enabled state.
   void update() override {

@@ -1,13 +1,22 @@
 #include "game/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/ads/stand_in_ads.h"
+#include "platform/core/json_text.h"
 
 namespace game {
 
+using platform::excerpt;
+
 namespace {
+
+// A frame step below this makes a --seconds run take billions of frames.
+constexpr float kShortestStep = 0.001f;
+// A day of game clock: more than any run, test or tool needs.
+constexpr float kLongestRun = 86400;
 
 template <class T>
 bool parse_number(const std::string& text, T& out) {
@@ -57,6 +66,11 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
         return false;
       }
       out = argv[++i];
+      // An empty name would quietly mean "the default" (the real store, no script).
+      if (out.empty()) {
+        error = flag + " needs a value, not an empty text";
+        return false;
+      }
       return true;
     };
     std::string v;
@@ -87,7 +101,7 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
     } else if (flag == "--ads") {
       if (!value(o.ads)) return std::nullopt;
       if (!platform::StandInScript::mode(o.ads)) {
-        error = std::string("--ads needs one of ") + platform::StandInScript::kModes + ", not '" + o.ads + "'";
+        error = std::string("--ads needs one of ") + platform::StandInScript::kModes + ", not '" + excerpt(o.ads) + "'";
         return std::nullopt;
       }
     } else if (flag == "--font") {
@@ -95,8 +109,8 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
     } else if (flag == "--dt") {
       float dt = 0;
       if (!value(v)) return std::nullopt;
-      if (!parse_number(v, dt) || !(dt > 0 && dt <= 1)) {
-        error = "--dt needs a number of seconds above 0 and at most 1, not '" + v + "'";
+      if (!parse_number(v, dt) || !(dt >= kShortestStep && dt <= 1)) {
+        error = "--dt needs a number of seconds from 0.001 to 1, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.dt = dt;
@@ -104,15 +118,15 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       long n = 0;
       if (!value(v)) return std::nullopt;
       if (!parse_number(v, n) || n < 0) {
-        error = "--frames needs a whole number of at least 0, not '" + v + "'";
+        error = "--frames needs a whole number of at least 0, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.frames = n;
     } else if (flag == "--seconds") {
       float s = 0;
       if (!value(v)) return std::nullopt;
-      if (!parse_number(v, s) || s < 0) {
-        error = "--seconds needs a number of at least 0, not '" + v + "'";
+      if (!parse_number(v, s) || !(s >= 0 && s <= kLongestRun)) {
+        error = "--seconds needs a number from 0 to 86400, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.seconds = s;
@@ -120,7 +134,7 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       unsigned long long s = 0;
       if (!value(v)) return std::nullopt;
       if (!parse_number(v, s)) {
-        error = "--seed needs a whole number, not '" + v + "'";
+        error = "--seed needs a whole number, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.seed = s;
@@ -128,12 +142,12 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       if (!value(v)) return std::nullopt;
       const auto eq = v.find('=');
       if (eq == std::string::npos || eq == 0) {
-        error = "--set needs FIELD=VALUE, not '" + v + "'";
+        error = "--set needs FIELD=VALUE, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
     } else {
-      error = "unknown flag '" + flag + "' (see --help)";
+      error = "unknown flag '" + excerpt(flag) + "' (see --help)";
       return std::nullopt;
     }
   }

@@ -1,11 +1,15 @@
 #include "game/input_script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/input/input.h"
+#include "platform/input/sdl_events.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
 
@@ -27,6 +31,11 @@ const std::pair<const char*, InputEvent::Kind> kKinds[] = {
 }  // namespace
 
 bool InputScript::load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot be read";
@@ -63,7 +72,7 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
     if (!(words >> action)) return bad("an action follows the time");
     auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto& k) { return action == k.first; });
     const auto lifecycle = platform::lifecycle_event_named(action);
-    if (kind == std::end(kKinds) && !lifecycle) return bad("unknown action '" + action + "'");
+    if (kind == std::end(kKinds) && !lifecycle) return bad("unknown action '" + platform::excerpt(action) + "'");
     e.kind = lifecycle ? InputEvent::Kind::Lifecycle : kind->second;
     if (lifecycle) e.lifecycle = *lifecycle;
     bool ok = true;
@@ -90,6 +99,14 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
     }
     std::string extra;
     if (!ok || (words >> extra)) return bad("wrong arguments for '" + action + "' (see docs/input-script.md)");
+    if (!std::isfinite(e.time) || !std::isfinite(e.point.x) || !std::isfinite(e.point.y))
+      return bad("times and points must be finite numbers");
+    const bool key = e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp;
+    if (key && !platform::is_key_name(e.name)) return bad("unknown key '" + platform::excerpt(e.name) + "'");
+    if (e.kind == InputEvent::Kind::Axis &&
+        std::none_of(std::begin(platform::kAxisNames), std::end(platform::kAxisNames),
+                     [&](const char* a) { return e.name == a; }))
+      return bad("unknown axis '" + platform::excerpt(e.name) + "' (Horizontal or Vertical)");
     events_.push_back(e);
   }
   std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.time < b.time; });

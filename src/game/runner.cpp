@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "ads/ad_settings.h"
 #include "bot/autoplay.h"
+#include "frontend/link_settings.h"
 #include "game/input_script.h"
 #include "game/register_game.h"
 #include "game/state_dump.h"
@@ -15,12 +19,14 @@
 #include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/scene_loader.h"
 #include "platform/device/data_folder.h"
 #include "platform/dialog/sdl_dialog.h"
 #include "platform/input/sdl_events.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text_renderer.h"
 #include "state/away_guard.h"
 #include "state/gm.h"
 
@@ -75,17 +81,32 @@ int run(const RunOptions& o) {
   InputScript script;
   std::string error;
   if (!o.input_script.empty() && !script.load(o.input_script, error)) return fail(2, error);
+  if (!o.font.empty() && !platform::font_opens(o.font, error)) return fail(2, "--font " + error);
+  if (!o.export_sounds.empty() && std::filesystem::exists(o.export_sounds) &&
+      !std::filesystem::is_directory(o.export_sounds))
+    return fail(2, "--export-sounds " + o.export_sounds + ": not a folder");
 
   std::unique_ptr<platform::Engine> engine;
   try {
     engine = std::make_unique<platform::Engine>(config, registry);
+  } catch (const platform::StoreInUse& e) {
+    return fail(2, e.what());
   } catch (const std::exception& e) {
     return fail(1, e.what());
   }
   platform::Engine& e = *engine;
+  // The settings hold the links the game opens: a bad one stops the game before it starts.
+  // Without the file (a scenes folder of a test) the defaults stand.
+  const std::string settings = LinkSettings::default_path(e);
+  if (std::filesystem::exists(settings) && (!LinkSettings::read(settings, error) || !AdSettings::read(settings, error)))
+    return fail(2, error);
 
   if (!o.export_sounds.empty()) {
-    platform::export_clips(e.audio(), o.export_sounds);
+    try {
+      platform::export_clips(e.audio(), o.export_sounds);
+    } catch (const std::runtime_error& err) {
+      return fail(2, std::string("--export-sounds: ") + err.what());
+    }
     return 0;
   }
 
@@ -98,7 +119,7 @@ int run(const RunOptions& o) {
   // The state is loaded as the first scene's loader would, so that --set can override it.
   GM::dataLoad(e.prefs());
   for (const auto& [field, value] : o.sets)
-    if (!set_state_field(field, value, error)) return fail(2, "--set " + field + ": " + error);
+    if (!set_state_field(field, value, error)) return fail(2, "--set " + platform::excerpt(field) + ": " + error);
 
   AwayGuard away(e);
 
@@ -145,7 +166,8 @@ int run(const RunOptions& o) {
     }
   } catch (const platform::SceneError& err) {
     GM::dataSave(e.prefs());
-    return fail(1, err.what());
+    // A template copied while the game runs (an enemy, a survivor) is read only then.
+    return fail(2, err.what());
   }
   // Every way out (the quit dialog, the window's close button, a signal, the end of a timed run) keeps the progress.
   GM::dataSave(e.prefs());

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/core/json_text.h"
 #include "run/ui_bomb.h"
 #include "run/ui_item.h"
 #include "run/ui_survivor.h"
@@ -34,7 +35,7 @@ bool set_state_field(std::string_view name, std::string_view value, std::string&
     int n = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec != std::errc() || end != value.data() + value.size()) {
-      error = "expected a whole number, not '" + std::string(value) + "'";
+      error = "expected a whole number, not '" + platform::excerpt(std::string(value)) + "'";
       return false;
     }
     *std::get<int*>(f.value) = n;

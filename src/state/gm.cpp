@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/core/json_text.h"
 #include "platform/prefs/pref_store.h"
 
 namespace game {
@@ -190,11 +191,11 @@ bool GM::set_field(std::string_view name, std::string_view value, std::string& e
         f.value);
     if (!ok) {
       const char* type = std::holds_alternative<bool*>(f.value) ? "true/false/1/0" : "an integer";
-      error = "GM." + std::string(name) + ": \"" + std::string(value) + "\" is not " + type;
+      error = "GM." + std::string(name) + ": \"" + platform::excerpt(std::string(value)) + "\" is not " + type;
     }
     return ok;
   }
-  error = "GM has no field \"" + std::string(name) + "\"";
+  error = "GM has no field \"" + platform::excerpt(std::string(name)) + "\"";
   return false;
 }
 

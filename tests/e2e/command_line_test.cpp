@@ -49,6 +49,7 @@ TEST(CommandLine, SetOverridesTheLoadedStateAndBadValuesAreRefused) {
 struct BadRun {
   std::vector<std::string> args;
   const char* says;
+  std::string env = "";  ///< Set: the run has this environment and no --data-dir.
 };
 
 class BadInvocations : public ::testing::TestWithParam<BadRun> {};
@@ -57,16 +58,26 @@ TEST_P(BadInvocations, GiveOneLineAndExitCodeTwo) {
   TempDir dir;
   dir.write("bad.txt", "0.5 key_down w\nsoon key_up w\n");
   dir.write("scenes/broken.json", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchThing"}]}]})");
-  std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", dir.path().string()};
+  // A template that reads well but fails as the game copies it, after the scene started.
+  dir.write("scenes/templates/bad_survivor.json", R"({"name": "s", "components": [{"type": "NoSuchThing"}]})");
+  dir.write("scenes/late.json", R"({"objects": [{"name": "spawn", "components": [{"type": "MakeSurvivor", "survivor": "bad_survivor"}]}]})");
+  dir.write("keys.txt", "0 key_down hyperdrive\n");
+  dir.write("axes.txt", "0 axis Sideways 1\n");
+  dir.write("linked/scenes/empty.json", R"({"objects": []})");
+  dir.write("linked/config/settings.json", R"({"links": {"store_scheme": "javascript"}})");
+  std::vector<std::string> args = {"--headless", "--frames", "2"};
+  if (GetParam().env.empty()) args.insert(args.end(), {"--data-dir", dir.path().string()});
   for (auto a : GetParam().args) {
     if (a == "@script") a = dir.file("bad.txt");
     if (a == "@scenes") a = dir.file("scenes");
+    if (a.starts_with("@/")) a = dir.file(a.substr(2));
     args.push_back(a);
   }
-  const Result r = run(args);
+  const Result r = run(args, GetParam().env);
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_THAT(r.err, HasSubstr(GetParam().says));
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_LT(r.err.size(), 400u) << "a bad value is quoted whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--dt", "0"}, "--dt needs"}, BadRun{{"--input", "@script"}, "bad.txt:2"},
                       BadRun{{"--input", "/no/such/script"}, "cannot be read"},
                       BadRun{{"--scenes-dir", "@scenes", "--scene", "broken"}, "unknown class 'NoSuchThing'"},
-                      BadRun{{"--scene", "scene_nowhere"}, "scene_nowhere.json"}));
+                      BadRun{{"--scene", "scene_nowhere"}, "scene_nowhere.json"},
+                      // Runs that never ended.
+                      BadRun{{"--seconds", "nan"}, "--seconds needs"},
+                      BadRun{{"--seconds", "inf"}, "--seconds needs"},
+                      BadRun{{"--dt", "1e-30", "--seconds", "1"}, "--dt needs"},
+                      // Files of the wrong kind.
+                      BadRun{{"--export-sounds", "@/bad.txt"}, "not a folder"},
+                      BadRun{{"--input", "@/scenes"}, "is a folder, not a script"},
+                      BadRun{{"--font", "@/bad.txt"}, "--font"},
+                      BadRun{{"--input", "@/keys.txt"}, "keys.txt:1: unknown key 'hyperdrive'"},
+                      BadRun{{"--input", "@/axes.txt"}, "axes.txt:1: unknown axis 'Sideways'"},
+                      BadRun{{"--scenes-dir", "@scenes", "--scene", "late"}, "unknown class 'NoSuchThing'"},
+                      BadRun{{"--scenes-dir", "@/linked/scenes", "--scene", "empty"}, "\"links.store_scheme\" must be"},
+                      // Where saves would land unseen.
+                      BadRun{{"--data-dir", ""}, "--data-dir needs a value"},
+                      BadRun{{}, "HOME", "env -u HOME -u XDG_DATA_HOME"},
+                      BadRun{{}, "HOME", "env HOME=relative XDG_DATA_HOME=also/relative"},
+                      BadRun{{"--set", std::string(1 << 16, 'x') + "=1"}, "(65536 bytes)"}));
 
 TEST(CommandLine, ACorruptStoreLeavesTheGameRunningWithDefaultsAndTheFileKeptAside) {
   TempDir data;
@@ -94,6 +122,8 @@ TEST(CommandLine, ACorruptStoreLeavesTheGameRunningWithDefaultsAndTheFileKeptAsi
     }
   EXPECT_EQ(kept, 1);
   EXPECT_FALSE(r.state()["log"].empty());
+  EXPECT_THAT(r.err, HasSubstr("prefs.sqlite.corrupt-")) << "the player is not told on standard error";
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace platform {
@@ -11,13 +12,13 @@ void FieldCodec<AudioClipRef>::read(const Json& j, AudioClipRef& out, LoadContex
     out = nullptr;
     return;
   }
-  if (!j.is_string()) ctx.fail("expected a clip name, got " + j.dump());
+  if (!j.is_string()) ctx.fail("expected a clip name, got " + excerpt(j));
   out = ctx.engine().audio().clip(j.get<std::string>());
-  if (!out) ctx.fail("no clip named " + j.dump());
+  if (!out) ctx.fail("no clip named " + excerpt(j));
 }
 
 void FieldCodec<AudioMixer*>::read(const Json& j, AudioMixer*& out, LoadContext& ctx) {
-  if (j != "main") ctx.fail("expected the mixer \"main\", got " + j.dump());
+  if (j != "main") ctx.fail("expected the mixer \"main\", got " + excerpt(j));
   out = &ctx.engine().audio().mixer();
 }
 
@@ -25,7 +26,7 @@ void FieldCodec<MixerGroup>::read(const Json& j, MixerGroup& out, LoadContext& c
   if (j == "bgm") out = MixerGroup::Bgm;
   else if (j == "se") out = MixerGroup::Se;
   else if (j == "voice") out = MixerGroup::Voice;
-  else ctx.fail("expected a mixer group \"bgm\", \"se\" or \"voice\", got " + j.dump());
+  else ctx.fail("expected a mixer group \"bgm\", \"se\" or \"voice\", got " + excerpt(j));
 }
 
 }  // namespace platform

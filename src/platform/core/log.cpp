@@ -9,4 +9,9 @@ void Log::write(std::string line) {
   lines_.push_back(std::move(line));
 }
 
+void Log::warn(std::string line) {
+  if (!echo_) std::fprintf(stderr, "noctara: %s\n", line.c_str());
+  write(std::move(line));
+}
+
 }  // namespace platform

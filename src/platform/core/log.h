@@ -9,6 +9,8 @@ class Log {
  public:
   /// Appends one line.
   void write(std::string line);
+  /// Appends a line the person running the game must see: it goes to standard error too.
+  void warn(std::string line);
   const std::vector<std::string>& lines() const { return lines_; }
   /// Whether lines are also printed as they come.
   void set_echo(bool on) { echo_ = on; }

@@ -1,6 +1,7 @@
 #include "platform/core/scene_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "platform/audio/generated_clips.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_codecs.h"
+#include "platform/core/json_text.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
@@ -26,7 +28,7 @@ void LoadContext::set_object(Object* o) {
 }
 
 void LoadContext::fail(const std::string& message) const {
-  throw SceneError(file_ + ": object '" + object_name_ + "': " + message);
+  throw SceneError(file_ + ": object '" + excerpt(object_name_) + "': " + message);
 }
 
 void LoadContext::defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
@@ -52,7 +54,7 @@ void LoadContext::read_binding(const nlohmann::json& j, Binding& out) {
     fail("a binding is \"Class.operation\" or {\"object\": name, \"call\": \"Class.operation\"}");
   }
   out.op = engine_.registry().find_op(call);
-  if (!out.op) fail("unknown operation '" + call + "'");
+  if (!out.op) fail("unknown operation '" + excerpt(call) + "'");
   if (target_name.empty()) {
     out.target = object_;
     return;
@@ -60,7 +62,8 @@ void LoadContext::read_binding(const nlohmann::json& j, Binding& out) {
   const std::string owner = object_name_;
   defer([this, &out, target_name, owner] {
     out.target = resolve_object(target_name);
-    if (!out.target) throw SceneError(file_ + ": object '" + owner + "': binding names no object '" + target_name + "'");
+    if (!out.target)
+      throw SceneError(file_ + ": object '" + excerpt(owner) + "': binding names no object '" + excerpt(target_name) + "'");
   });
 }
 
@@ -71,6 +74,10 @@ void LoadContext::resolve() {
 }
 
 namespace {
+
+constexpr int kMaxChildDepth = 32;
+constexpr float kSmallestScale = 0.001f;
+constexpr float kLargestScale = 1000.0f;
 
 Vec3 read_vec3(const nlohmann::json& j, const char* key, Vec3 fallback, LoadContext& ctx) {
   if (!j.contains(key)) return fallback;
@@ -83,23 +90,32 @@ void read_component(const nlohmann::json& j, Object& o, LoadContext& ctx) {
   if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) ctx.fail("a component needs a \"type\"");
   const std::string type = j["type"].get<std::string>();
   const ClassInfo* info = ctx.engine().registry().find(type);
-  if (!info) ctx.fail("unknown class '" + type + "'");
+  if (!info) ctx.fail("unknown class '" + excerpt(type) + "'");
   Component& c = o.attach(info->create(), info);
   for (auto& [key, value] : j.items()) {
     if (key == "type") continue;
     if (key == "enabled") {
-      if (!value.is_boolean()) ctx.fail(type + ".enabled must be true or false");
+      if (!value.is_boolean()) ctx.fail(excerpt(type) + ".enabled must be true or false");
       c.set_enabled(value.get<bool>());
       continue;
     }
     const FieldInfo* f = info->field(key);
-    if (!f) ctx.fail("unknown field '" + type + "." + key + "'");
+    if (!f) ctx.fail("unknown field '" + excerpt(type + "." + key) + "'");
     f->read(c, value, ctx);
   }
 }
 
+// The name an object description gives itself, for errors before the object exists.
+std::string name_in_file(const nlohmann::json& j) {
+  const auto name = j.find("name");
+  return name != j.end() && name->is_string() ? name->get<std::string>() : std::string("?");
+}
+
 // A scene object may stand for a template copy with a few keys changed.
 nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
+  // The object does not exist yet: the error names it by what the file calls it.
+  ctx.set_object(nullptr);
+  ctx.set_object_name(name_in_file(j));
   if (!j["template"].is_string()) ctx.fail("\"template\" must be a template name");
   nlohmann::json base;
   try {
@@ -110,6 +126,8 @@ nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
   for (auto& [key, value] : j.items()) {
     if (key == "template") continue;
     if (key == "components" || key == "children") {
+      if (!value.is_array()) ctx.fail(key + " must be a list");
+      if (base.contains(key) && !base[key].is_array()) ctx.fail("the template's " + key + " must be a list");
       for (auto& item : value) base[key].push_back(item);
     } else {
       base[key] = value;
@@ -122,6 +140,10 @@ nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
 
 Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent) {
   if (!in.is_object()) ctx.fail("an object must be a JSON object");
+  // Templates may use templates, so the file's own nesting limit does not bound this.
+  int depth = 0;
+  for (const Object* p = parent; p; p = p->parent()) ++depth;
+  if (depth >= kMaxChildDepth) ctx.fail("children nest deeper than " + std::to_string(kMaxChildDepth) + " levels");
   const nlohmann::json j = in.contains("template") ? expand_template_use(in, ctx) : in;
   static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation",
                                 "scale", "components", "children", "on_tap"};
@@ -130,10 +152,14 @@ Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent)
     for (const char* k : known) ok = ok || key == k;
     if (!ok) {
       ctx.set_object(nullptr);
-      ctx.fail("unknown object key '" + key + "' in '" + j.value("name", std::string("?")) + "'");
+      ctx.set_object_name(name_in_file(j));
+      ctx.fail("unknown object key '" + excerpt(key) + "'");
     }
   }
-  if (!j.contains("name") || !j["name"].is_string()) ctx.fail("an object needs a \"name\"");
+  if (!j.contains("name") || !j["name"].is_string()) {
+    ctx.set_object(nullptr);
+    ctx.fail("an object needs a \"name\" (a text)");
+  }
   Object& o = ctx.scene().create(j["name"].get<std::string>(), parent);
   ctx.created.push_back(&o);
   ctx.set_object(&o);
@@ -142,13 +168,19 @@ Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent)
     o.set_tag(j["tag"].get<std::string>());
   }
   if (j.contains("layer")) {
-    if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
+    if (!j["layer"].is_number_integer() || j["layer"].get<double>() < 0 || j["layer"].get<double>() > 31)
       ctx.fail("layer must be a whole number from 0 to 31");
     o.set_layer(j["layer"].get<int>());
   }
   o.transform().set_local_position(read_vec3(j, "position", Vec3(0), ctx));
   o.transform().set_local_rotation(quat_from_euler(read_vec3(j, "rotation", Vec3(0), ctx)));
-  o.transform().set_local_scale(read_vec3(j, "scale", Vec3(1), ctx));
+  const Vec3 scale = read_vec3(j, "scale", Vec3(1), ctx);
+  // A flat or vast scale makes degenerate collision shapes and navigation voxels.
+  for (int i = 0; i < 3; ++i)
+    if (!(std::abs(scale[i]) >= kSmallestScale && std::abs(scale[i]) <= kLargestScale))
+      ctx.fail("scale must lie between 0.001 and 1000 on each axis (or the same below zero), got " +
+               excerpt(j["scale"]));
+  o.transform().set_local_scale(scale);
   if (j.contains("components")) {
     if (!j["components"].is_array()) ctx.fail("components must be a list");
     for (auto& c : j["components"]) read_component(c, o, ctx);
@@ -172,8 +204,15 @@ void attach_objects(LoadContext& ctx) {
   // A component may build more objects as it attaches (templates); those wait
   // for awake until every component of this file is attached too.
   ctx.scene().hold_awakes();
-  for (std::size_t i = 0; i < ctx.created.size(); ++i)
-    for (auto& c : ctx.created[i]->components_) ctx.created[i]->finish_attach(*c);
+  try {
+    for (std::size_t i = 0; i < ctx.created.size(); ++i)
+      for (auto& c : ctx.created[i]->components_) ctx.created[i]->finish_attach(*c);
+  } catch (const SceneError& e) {
+    // A component that refuses its values as it attaches knows its object, not the file.
+    const std::string what = e.what();
+    if (what.starts_with(ctx.file() + ":")) throw;
+    throw SceneError(ctx.file() + ": " + what);
+  }
   ctx.scene().release_awakes();
 }
 
@@ -228,8 +267,9 @@ std::vector<std::string> sounds_named_by(Engine& engine, const nlohmann::json& d
 
 SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(engine) {
   const std::string path = engine.config().scenes_dir + "/" + name + ".json";
-  doc_ = nlohmann::json::parse(read_file(path), nullptr, false);
-  if (doc_.is_discarded()) throw SceneError(path + ": is not valid JSON");
+  std::string error;
+  doc_ = parse_json(read_file(path), error);
+  if (doc_.is_discarded()) throw SceneError(path + ": " + error);
   if (!doc_.is_object() || !doc_.contains("objects") || !doc_["objects"].is_array())
     throw SceneError(path + ": a scene file needs an \"objects\" list");
   scene_ = std::make_unique<Scene>(engine, name);
@@ -241,8 +281,9 @@ SceneBuilder::SceneBuilder(Engine& engine, const std::string& name) : engine_(en
 
 void SceneBuilder::prepare_sounds(Engine& engine, const std::string& name) {
   try {
-    const auto doc = nlohmann::json::parse(read_file(engine.config().scenes_dir + "/" + name + ".json"), nullptr, false);
-    engine.audio().prepare(sounds_named_by(engine, doc));
+    std::string error;
+    const auto doc = parse_json(read_file(engine.config().scenes_dir + "/" + name + ".json"), error);
+    if (!doc.is_discarded()) engine.audio().prepare(sounds_named_by(engine, doc));
   } catch (const SceneError&) {
     // Only a head start: the load itself reports the unreadable file.
   }

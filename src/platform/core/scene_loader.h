@@ -37,6 +37,8 @@ class LoadContext {
   /// The object whose fields are being read.
   const std::string& object_name() const { return object_name_; }
   void set_object(Object* o);
+  /// Names the object in errors before it exists (a template use, a bad description).
+  void set_object_name(std::string name) { object_name_ = std::move(name); }
 
   /// Fails the load with a message about the current object.
   [[noreturn]] void fail(const std::string& message) const;

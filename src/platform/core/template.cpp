@@ -3,21 +3,24 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_text.h"
 #include "platform/core/scene_loader.h"
 
 namespace platform {
 
 const Template& TemplateLibrary::get(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
-  const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name[0] != '.';
+  const bool plain = !name.empty() && name.size() <= 64 && name.find_first_of("/\\") == std::string::npos && name[0] != '.';
   const std::string path = dir_ + "/templates/" + name + ".json";
-  if (!plain) throw SceneError("template '" + name + "': not a template name");
+  if (!plain) throw SceneError("template '" + excerpt(name) + "': not a template name");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneError(path + ": no such template");
   std::ostringstream s;
   s << in.rdbuf();
-  auto data = nlohmann::json::parse(s.str(), nullptr, false);
-  if (data.is_discarded() || !data.is_object()) throw SceneError(path + ": is not a valid template");
+  std::string error;
+  auto data = parse_json(s.str(), error);
+  if (data.is_discarded()) throw SceneError(path + ": " + error);
+  if (!data.is_object()) throw SceneError(path + ": a template is a JSON object");
   auto t = std::make_unique<Template>(Template{name, path, std::move(data)});
   return *(cache_[name] = std::move(t));
 }

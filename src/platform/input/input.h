@@ -23,6 +23,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+/// The named axes: the stick, a gamepad and scripts feed them, the player reads them.
+inline constexpr const char* kAxisNames[] = {"Horizontal", "Vertical"};
+
 /// Keys, touches and axes of the current frame.
 class Input {
  public:

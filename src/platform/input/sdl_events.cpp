@@ -50,6 +50,15 @@ std::string key_name(SDL_Keycode key) {
   return n;
 }
 
+}  // namespace
+
+bool is_key_name(const std::string& name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  return key != SDLK_UNKNOWN && key_name(key) == name;
+}
+
+namespace {
+
 float stick_value(Sint16 raw) {
   const float v = std::clamp(raw / 32767.0f, -1.0f, 1.0f);
   return std::abs(v) < kStickDeadZone ? 0 : v;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
@@ -26,7 +27,9 @@ constexpr float kDoorHeight = 2.15f;  // the leaf is 2.1 m; the lintel starts ju
 constexpr float kDoorWidth = 0.9f;
 constexpr float kRampThickness = 0.1f;
 constexpr float kMaxStairSlope = 40.0f;  // degrees; the character controller climbs 45
-constexpr float kPi = 3.14159265358979f;
+// One navigation tile holds the whole building; these keep its bake within a second or so.
+constexpr std::size_t kMaxStoreys = 8;
+constexpr float kWidestBuilding = 256;
 
 bool is_wall(char c) { return c == '#' || c == '%'; }
 bool is_stairs(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
@@ -356,7 +359,9 @@ class MansionBuilder {
     if (!found) throw SceneError(grid(0).where(0, 0) + ": no start 'P' on any storey, though objects wait to be placed there");
     for (const std::string& name : plan_.start) {
       Object* o = plan_.scene().find_any(name);
-      if (!o) throw SceneError("FloorPlan on '" + plan_.object().name() + "': start names no object '" + name + "'");
+      if (!o)
+        throw SceneError("FloorPlan on '" + excerpt(plan_.object().name()) + "': start names no object '" + excerpt(name) +
+                         "'");
       o->transform().set_position(o->transform().position() + *found);
     }
   }
@@ -381,18 +386,25 @@ class MansionBuilder {
 }  // namespace
 
 void FloorPlan::on_attached() {
-  const std::string who = "FloorPlan on '" + object().name() + "'";
+  const std::string who = "FloorPlan on '" + excerpt(object().name()) + "'";
   if (plans.empty()) throw SceneError(who + ": no plans");
   if (!(cell_size > 0.2f && cell_size < 10) || !(storey_height > 2.5f && storey_height < 20))
     throw SceneError(who + ": cell_size must lie between 0.2 and 10 and storey_height between 2.5 and 20");
   std::map<char, const Template*> templates;
   for (const std::string& m : markers) {
     if (m.size() < 3 || m[1] != '=' || fixed_symbol(m[0]))
-      throw SceneError(who + ": marker '" + m + "' must read c=template, with c outside the fixed legend");
+      throw SceneError(who + ": marker '" + excerpt(m) + "' must read c=template, with c outside the fixed legend");
     templates[m[0]] = &engine().templates().get(m.substr(2));
   }
+  if (plans.size() > kMaxStoreys) throw SceneError(who + ": at most " + std::to_string(kMaxStoreys) + " storeys");
   std::vector<PlanGrid> storeys;
-  for (const std::string& p : plans) storeys.push_back(PlanGrid::read(engine().config().scenes_dir + "/" + p, p));
+  for (const std::string& p : plans) {
+    storeys.push_back(PlanGrid::read(engine().config().scenes_dir + "/" + p, excerpt(p)));
+    const PlanGrid& g = storeys.back();
+    if (std::max(g.columns(), g.rows()) * cell_size > kWidestBuilding)
+      g.fail(0, 0, "the building is wider than " + std::to_string(static_cast<int>(kWidestBuilding)) +
+                       " m: use fewer cells or a smaller cell_size");
+  }
   MansionBuilder(*this, std::move(storeys), std::move(templates)).build();
 }
 

@@ -28,6 +28,12 @@ PlanGrid PlanGrid::parse(const std::string& text, const std::string& shown_name)
       if (line[c] == '\t' || static_cast<unsigned char>(line[c]) >= 0x80)
         throw SceneError(shown_name + ":" + std::to_string(number) + ":" + std::to_string(c + 1) +
                          ": plans are drawn in plain ASCII characters without tabs");
+    if (line.size() > kMaxPlanCells)
+      throw SceneError(shown_name + ":" + std::to_string(number) + ":" + std::to_string(kMaxPlanCells + 1) +
+                       ": a plan is at most " + std::to_string(kMaxPlanCells) + " cells wide");
+    if (g.rows_.size() == kMaxPlanCells)
+      throw SceneError(shown_name + ":" + std::to_string(number) + ":1: a plan is at most " +
+                       std::to_string(kMaxPlanCells) + " rows deep");
     g.rows_.push_back(line);
     g.lines_.push_back(number);
     g.columns_ = std::max(g.columns_, static_cast<int>(line.size()));

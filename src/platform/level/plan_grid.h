@@ -2,11 +2,16 @@
 // One storey of a floor plan: a grid of legend characters read from a text
 // file, and the few grid operations the mansion builder needs (merging cells
 // into rectangles and runs).
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+/// The widest and deepest plan: a building larger than this is more than one
+/// navigation tile and one frame's load can take.
+constexpr std::size_t kMaxPlanCells = 128;
 
 /// A rectangle of cells: columns [col, col + width), rows [row, row + depth).
 struct CellRect {

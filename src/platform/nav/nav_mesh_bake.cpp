@@ -44,6 +44,9 @@ class StageClock {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// Beyond this a bake takes gigabytes and minutes: about 400 m square at the default cell size.
+constexpr long long kMostColumns = 2048LL * 2048;
+
 rcConfig make_config(const NavGeometry& geometry, const NavBakeSettings& s) {
   rcConfig cfg;
   std::memset(&cfg, 0, sizeof cfg);  // rcConfig has no defaults
@@ -83,6 +86,11 @@ BakedNavMesh bake_nav_mesh(const NavGeometry& geometry, const NavBakeSettings& s
   out.floor_offset = 0.5f * cfg.ch;
   rcContext ctx(false);
   StageClock clock;
+  if (static_cast<long long>(cfg.width) * cfg.height > kMostColumns) {
+    error = "navigation bake: the level is too large for one tile (" + std::to_string(cfg.width) + " x " +
+            std::to_string(cfg.height) + " voxel columns)";
+    return out;
+  }
 
   Heightfield solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {

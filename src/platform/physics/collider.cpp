@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/json_text.h"
 #include "platform/core/object.h"
+#include "platform/core/scene_loader.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/shape_values.h"
 
@@ -12,6 +14,9 @@ namespace platform {
 
 namespace {
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+constexpr float kFarthest = 1e5f;
+constexpr float kSmallestScale = 1e-4f;
+constexpr float kLargestScale = 1e4f;
 }  // namespace
 
 std::string shown(float v) {
@@ -56,7 +61,21 @@ void Collider::set_center(Vec3 c) {
   shape_changed();
 }
 
-void Collider::on_attached() { scene().physics().impl_->attach(*this); }
+void Collider::on_attached() {
+  // Collision and navigation need a pose far inside float range: a vast or flat
+  // body makes degenerate shapes and voxel grids. Values a file gives are checked
+  // as they are read; this catches what nesting multiplies out of them.
+  const Vec3 p = transform().position();
+  const Vec3 s = glm::abs(transform().lossy_scale());
+  const bool sane = finite(p) && glm::all(glm::lessThanEqual(glm::abs(p), Vec3(kFarthest))) &&
+                    glm::all(glm::greaterThanEqual(s, Vec3(kSmallestScale))) &&
+                    glm::all(glm::lessThanEqual(s, Vec3(kLargestScale)));
+  if (!sane)
+    throw SceneError("object '" + excerpt(object().name()) + "': a collider must lie within " + shown(kFarthest) +
+                     " of the origin with a world scale from " + shown(kSmallestScale) + " to " +
+                     shown(kLargestScale) + " (position " + shown(p) + ", scale " + shown(s) + ")");
+  scene().physics().impl_->attach(*this);
+}
 
 void Collider::on_activity_changed() {
   // A collider kept across a scene change lost its body with the old world: it joins the new one.

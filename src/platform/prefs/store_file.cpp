@@ -1,5 +1,10 @@
 #include "platform/prefs/store_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -15,8 +20,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
-// Another instance writing the store may hold its lock this long before a flush gives up.
+// Another connection writing the store may hold its lock this long before a flush gives up.
 constexpr int kBusyTimeoutMs = 250;
+// The write-ahead log is folded into the file once it holds this many pages, and cut back to
+// this many bytes: a save is one small transaction, so the log never grows on a small disk.
+constexpr int kCheckpointPages = 16;
+constexpr int kLogBytes = 64 * 1024;
 
 // Why a database cannot serve as the store: empty when it can.
 struct Check {
@@ -24,7 +33,9 @@ struct Check {
   std::string reason;
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const std::string& sql) {
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::string sqlite_error(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -50,16 +61,18 @@ bool query_texts(sqlite3* db, const char* sql, std::vector<std::string>& out, in
 
 Check fault(sqlite3* db, int code) { return {is_file_fault(code), sqlite_error(db)}; }
 
-// The table must be exactly ours: key TEXT primary key, value ANY, strict, without rowid.
-// Only reads, so that a file which turns out not to be ours is kept aside unchanged.
+// The schema must be exactly ours: the one table, key TEXT primary key, value ANY, strict,
+// without rowid, and nothing else (a trigger or a view of another program could change or
+// hide saves). Only reads, so that a file which turns out not to be ours is kept aside unchanged.
 Check check_schema(sqlite3* db, bool& empty) {
-  std::vector<std::string> tables;
+  std::vector<std::string> entries;
   int code = SQLITE_OK;
   // The first touch of the file: random bytes fail here.
-  if (!query_texts(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", tables, code)) return fault(db, code);
-  empty = tables.empty();
+  if (!query_texts(db, "SELECT type || ' ' || name FROM sqlite_schema", entries, code)) return fault(db, code);
+  empty = entries.empty();
   if (empty) return {};
-  if (tables != std::vector<std::string>{"prefs"}) return {true, "wrong schema: tables other than prefs"};
+  if (entries != std::vector<std::string>{"table prefs"})
+    return {true, "wrong schema: it holds more than the table prefs"};
   std::vector<std::string> shape;
   if (!query_texts(db,
                    "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info('prefs') "
@@ -81,15 +94,19 @@ Check check_and_set_up(sqlite3* db) {
   std::vector<std::string> mode;
   int code = SQLITE_OK;
   if (!query_texts(db, "PRAGMA journal_mode = WAL", mode, code)) return fault(db, code);
-  if (!exec(db, "PRAGMA synchronous = FULL")) return fault(db, sqlite3_errcode(db));
+  if (mode != std::vector<std::string>{"wal"}) return {false, "the write-ahead log cannot be made"};
+  if (!exec(db, "PRAGMA synchronous = FULL") ||
+      !exec(db, "PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)) ||
+      !exec(db, "PRAGMA journal_size_limit = " + std::to_string(kLogBytes)))
+    return fault(db, sqlite3_errcode(db));
   if (empty && !exec(db, kCreateTable)) return fault(db, sqlite3_errcode(db));
   return {};
 }
 
-// A name beside the file that no earlier kept-aside file has taken.
-fs::path aside_name(const fs::path& path) {
+// A name beside the file that no earlier kept file has taken.
+fs::path aside_name(const fs::path& path, const char* tag) {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-  const std::string base = path.string() + ".corrupt-" + std::to_string(now.count());
+  const std::string base = path.string() + "." + tag + "-" + std::to_string(now.count());
   fs::path candidate = base;
   std::error_code ec;
   for (int n = 1; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++n)
@@ -99,7 +116,7 @@ fs::path aside_name(const fs::path& path) {
 
 // Moves the file and its write-ahead log aside; a stale log must not replay into the new store.
 bool move_aside(const fs::path& path, fs::path& aside, std::string& error) {
-  aside = aside_name(path);
+  aside = aside_name(path, "corrupt");
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
@@ -112,50 +129,109 @@ bool move_aside(const fs::path& path, fs::path& aside, std::string& error) {
   return true;
 }
 
-sqlite3* open_db(const std::string& path, std::string& error, int& code) {
+sqlite3* open_db(const std::string& name, int flags, std::string& error, int& code) {
   sqlite3* db = nullptr;
-  code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (code == SQLITE_OK) return db;
   error = sqlite_error(db);
   sqlite3_close(db);
   return nullptr;
 }
 
-}  // namespace
-
-StoreFile open_store_file(const std::string& path) {
-  std::error_code ec;
-  const fs::path file(path);
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-
+// A file that cannot be written (read-only file, folder or file system, a full disk) is still
+// read, so that the player keeps what they earned. Where even the log's index cannot be made,
+// the file is read as it stands: every save folds its log into the file, so it holds them all.
+sqlite3* open_for_reading(const std::string& path, Check& check) {
+  std::string uri = "file:";
+  for (char c : path) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
   std::string error;
   int code = SQLITE_OK;
-  sqlite3* db = open_db(path, error, code);
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    sqlite3* db = open_db(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error, code);
+    if (!db) continue;
+    bool empty = false;
+    check = check_schema(db, empty);
+    if (check.reason.empty()) return db;
+    sqlite3_close(db);
+    if (check.bad_file) return nullptr;
+  }
+  return nullptr;
+}
+
+StoreFile read_only_or_nothing(const std::string& path, const std::string& why) {
+  Check c;
+  if (sqlite3* db = open_for_reading(path, c))
+    return {db, true, StoreProblem::NotSaving,
+            "prefs: " + path + " cannot be written (" + why + "); progress is read but will not be saved"};
+  return {nullptr, false, StoreProblem::NotSaving, "prefs: cannot open " + path + " (" + why + "); progress will not be saved"};
+}
+
+}  // namespace
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool StoreLock::acquire(const std::string& path) {
+  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return true;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd_);
+  fd_ = -1;
+  return !held;
+}
+
+StoreFile open_store_file(const std::string& path) {
+  std::string error;
+  int code = SQLITE_OK;
+  sqlite3* db = open_db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code);
   if (!db) {
-    if (!is_file_fault(code)) return {nullptr, "prefs: cannot open " + path + " (" + error + "); saves stay in memory"};
+    if (!is_file_fault(code)) return read_only_or_nothing(path, error);
+  } else if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return read_only_or_nothing(path, "the file is read-only");
   } else {
     Check c = check_and_set_up(db);
-    if (c.reason.empty()) return {db, ""};
+    if (c.reason.empty()) return {db, false, StoreProblem::None, ""};
     sqlite3_close(db);
-    if (!c.bad_file) return {nullptr, "prefs: cannot use " + path + " (" + c.reason + "); saves stay in memory"};
+    if (!c.bad_file) return read_only_or_nothing(path, c.reason);
     error = c.reason;
   }
 
   fs::path aside;
   std::string move_error;
-  if (!move_aside(file, aside, move_error))
-    return {nullptr, "prefs: " + path + " is unreadable (" + error + ") and could not be moved aside (" + move_error +
-                         "); saves stay in memory"};
+  if (!move_aside(path, aside, move_error))
+    return {nullptr, false, StoreProblem::NotSaving,
+            "prefs: " + path + " is unreadable (" + error + ") and could not be moved aside (" + move_error +
+                "); progress will not be saved"};
   const std::string kept = "prefs: " + path + " was unreadable (" + error + "); kept it as " + aside.string() +
                            " and started with an empty store";
-  db = open_db(path, error, code);
+  db = open_db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code);
   if (db) {
     const Check c = check_and_set_up(db);
-    if (c.reason.empty()) return {db, kept};
+    if (c.reason.empty()) return {db, false, StoreProblem::KeptAside, kept};
     error = c.reason;
     sqlite3_close(db);
   }
-  return {nullptr, kept + "; a new store could not be made (" + error + "), saves stay in memory"};
+  return {nullptr, false, StoreProblem::KeptAside,
+          kept + "; a new store could not be made (" + error + "), progress will not be saved"};
+}
+
+std::string keep_copy(sqlite3* db, const std::string& path, std::string& error) {
+  const std::string copy = aside_name(path, "kept").string();
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_bind_text(st, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+  }
+  if (!ok) error = sqlite_error(db);
+  sqlite3_finalize(st);
+  return ok ? copy : std::string();
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/core/field_codecs.h"
+#include "platform/core/json_text.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/register_platform.h"
@@ -21,7 +22,7 @@ struct FieldCodec<LightType> {
     else if (s == "spot")
       out = LightType::Spot;
     else
-      ctx.fail("Light.light_type must be \"directional\", \"point\" or \"spot\", got " + j.dump());
+      ctx.fail("Light.light_type must be \"directional\", \"point\" or \"spot\", got " + excerpt(j));
   }
 };
 

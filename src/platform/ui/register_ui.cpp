@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/field_codecs.h"
+#include "platform/core/json_text.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/ui/widgets.h"
@@ -23,7 +24,7 @@ struct FieldCodec<TextAlign> {
           out = static_cast<TextAlign>(i);
           return;
         }
-    ctx.fail("expected an alignment from \"upper_left\" to \"lower_right\", got " + j.dump());
+    ctx.fail("expected an alignment from \"upper_left\" to \"lower_right\", got " + excerpt(j));
   }
 };
 

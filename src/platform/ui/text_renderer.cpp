@@ -44,6 +44,18 @@ std::string find_japanese_font(const std::string& configured) {
   return configured.empty() ? search_font_folders() : configured;
 }
 
+bool font_opens(const std::string& file, std::string& error) {
+  if (TTF_Init() != 0) {
+    error = std::string("SDL_ttf does not start: ") + TTF_GetError();
+    return false;
+  }
+  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 16, 0);
+  if (!font) error = file + ": not a font that can be opened (" + TTF_GetError() + ")";
+  else TTF_CloseFont(font);
+  TTF_Quit();
+  return font != nullptr;
+}
+
 TextRenderer::TextRenderer(std::string font_file) : file_(std::move(font_file)) {
   if (file_.empty()) {
     error_ = "no Japanese font found (install fonts-ipafont-gothic or set the font path)";

@@ -21,6 +21,9 @@ enum class LineAlign { Left, Center, Right };
 /// in the system's font folders; empty when there is none.
 std::string find_japanese_font(const std::string& configured);
 
+/// Whether a font file opens; false and the reason when it does not (a missing file, not a font).
+bool font_opens(const std::string& file, std::string& error);
+
 /// Rasterises texts with one font file at any pixel size.
 class TextRenderer {
  public:

@@ -31,17 +31,33 @@ TEST_F(SettingsFile, TheShippedSettingsGiveTheStorePageAndTheTwoSharePages) {
 }
 
 TEST_F(SettingsFile, KeysItSetsReplaceTheDefaultsAndTheRestStand) {
-  write(R"({"links": {"store_host": "store.example.org", "package_id": "org.example.x", "twitter_scheme": "http"}})");
+  write(R"({"links": {"store_host": "store.example.org", "package_id": "org.example.x", "twitter_host": "x.example.com"}})");
   auto s = game::LinkSettings::read(path, error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->store_page(), "https://store.example.org/store/apps/details?id=org.example.x");
-  EXPECT_EQ(s->tweet_intent(), "http://twitter.com/intent/tweet");
+  EXPECT_EQ(s->tweet_intent(), "https://x.example.com/intent/tweet");
   EXPECT_EQ(s->facebook_share(), game::LinkSettings{}.facebook_share());
+}
+
+TEST_F(SettingsFile, TheStoreAppsOwnSchemeOpensTheStoreAppAtTheGamesPage) {
+  write(R"({"links": {"store_scheme": "market", "package_id": "org.example.x"}})");
+  auto s = game::LinkSettings::read(path, error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->store_page(), "market://details?id=org.example.x");
 }
 
 TEST_F(SettingsFile, AMissingOrMalformedFileIsAOneLineErrorNamingTheFile) {
   const char* bad[] = {R"({"links": )", R"([1, 2])", R"({"links": []})", R"({"links": {"store_host": 3}})",
-                       R"({"links": {"store_host": ""}})", R"({"links": {"shop_host": "x"}})"};
+                       R"({"links": {"store_host": ""}})", R"({"links": {"shop_host": "x"}})",
+                       // Links the game would open on the player's device: only https, or the store app's scheme.
+                       R"({"links": {"store_scheme": "javascript"}})", R"({"links": {"facebook_scheme": "file"}})",
+                       R"({"links": {"twitter_scheme": "intent"}})", R"({"links": {"twitter_scheme": "http"}})",
+                       R"({"links": {"facebook_scheme": "market"}})",
+                       // Hosts and identifiers that would smuggle in a path, a query, a user or a second line.
+                       R"({"links": {"store_host": "evil.example/x?id="}})", R"({"links": {"twitter_host": "a@b.example"}})",
+                       R"({"links": {"facebook_host": "a b.example"}})", R"({"links": {"store_host": "-x.example"}})",
+                       R"({"links": {"package_id": "com.example&x=1"}})", R"({"links": {"package_id": "noctara"}})",
+                       R"({"links": {"package_id": "com.example.noctara\nsecond line"}})"};
   for (const char* text : bad) {
     write(text);
     error.clear();

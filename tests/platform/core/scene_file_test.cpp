@@ -55,9 +55,21 @@ TEST_F(SceneFiles, ATapBindingCallsTheOperationOnItsObject) {
 }
 
 struct BadFile {
-  const char* text;
+  std::string text;
   const char* message;  // part of the one-line error
 };
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.message; }
+
+std::string nested(const std::string& open, const std::string& inner, const std::string& close, int depth) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += open;
+  s += inner;
+  for (int i = 0; i < depth; ++i) s += close;
+  return s;
+}
+
+std::string with_objects(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
 
 class BrokenSceneFiles : public EngineTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -71,6 +83,7 @@ TEST_P(BrokenSceneFiles, FailToLoadWithOneLineNamingTheFileAndObject) {
     EXPECT_THAT(what, ::testing::HasSubstr("bad.json"));
     EXPECT_THAT(what, ::testing::HasSubstr(GetParam().message));
     EXPECT_EQ(what.find('\n'), std::string::npos);
+    EXPECT_LT(what.size(), 400u) << "a bad value is quoted whole";
   }
 }
 
@@ -85,7 +98,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{R"({"objects": [{"name": "o", "on_tap": {"object": "ghost", "call": "Probe.hit"}}]})", "no object 'ghost'"},
                       BadFile{R"({"objects": [{"template": "missing"}]})", "no such template"},
                       BadFile{R"({"objects": [{"name": "o", "layer": 40}]})", "layer must be"},
-                      BadFile{R"({"objects": [{"name": "o", "colour": 1}]})", "unknown object key 'colour'"}));
+                      BadFile{R"({"objects": [{"name": "o", "colour": 1}]})", "unknown object key 'colour'"},
+                      // Values that crashed the physics world or the navmesh bake, refused where they are read.
+                      BadFile{with_objects(R"({"name": "wall", "position": [1e30, 0, 0], "components": [{"type": "BoxCollider"}]})"),
+                              "object 'wall': expected a number from -100000 to 100000"},
+                      BadFile{with_objects(R"({"name": "wall", "scale": [1e20, 1, 1], "components": [{"type": "BoxCollider"}]})"),
+                              "object 'wall': expected a number"},
+                      BadFile{with_objects(R"({"name": "wall", "scale": [0, 0, 0], "components": [{"type": "BoxCollider"}]})"),
+                              "object 'wall': scale must lie between 0.001 and 1000"},
+                      BadFile{with_objects(R"({"name": "wall", "components": [{"type": "BoxCollider", "center": [18446744073709551616, 0, 0]}]})"),
+                              "object 'wall': expected a number"},
+                      BadFile{with_objects(R"({"name": "a", "scale": [900, 900, 900], "children": [{"name": "b", "scale": [900, 900, 900],
+                                                "components": [{"type": "BoxCollider"}]}]})"),
+                              "object 'b': a collider must lie within"},
+                      BadFile{with_objects(R"({"name": "o", "layer": 1180591620717411303424})"), "layer must be"},
+                      BadFile{with_objects(R"({"name": "o", "components": [{"type": "Text", "font_size": 4294967296}]})"),
+                              "expected a whole number of 32 bits"},
+                      // Wrong types where a name is expected, and errors that blame the right object.
+                      BadFile{with_objects(R"({"name": 5, "bogus": 1})"), "unknown object key 'bogus'"},
+                      BadFile{with_objects(R"({"name": 5})"), "an object needs a \"name\""},
+                      BadFile{with_objects(R"({"name": "first"}, {"name": "second", "template": "missing"})"),
+                              "object 'second': "},
+                      BadFile{with_objects(R"({"template": "missing", "name": "x", "children": 3})"), "object 'x'"},
+                      // Nesting that overflowed the stack.
+                      BadFile{with_objects(nested(R"({"name": "a", "children": [)", R"({"name": "b"})", "]}", 3000)),
+                              "nests deeper than 64 levels"},
+                      BadFile{with_objects(nested("[", "", "]", 10000)), "nests deeper than 64 levels"},
+                      // A huge value is quoted short, on one line.
+                      BadFile{with_objects(R"({"name": "o", "components": [{"type": "Probe", "label": [")" +
+                                           std::string(1 << 20, 'x') + "\\n\"]}]}"),
+                              "bytes)"}));
+
+TEST_F(SceneFiles, ATemplateThatUsesItselfStopsAtTheNestingLimit) {
+  write("templates/loop.json", R"({"name": "l", "children": [{"name": "m", "template": "loop"}]})");
+  write("s.json", R"({"objects": [{"name": "x", "template": "loop"}]})");
+  EXPECT_THROW(
+      try { engine().open_scene("s"); } catch (const platform::SceneError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("children nest deeper than 32 levels"));
+        throw;
+      },
+      platform::SceneError);
+}
 
 TEST_F(SceneFiles, AMissingSceneIsAnError) {
   EXPECT_THROW(engine().open_scene("nowhere"), platform::SceneError);

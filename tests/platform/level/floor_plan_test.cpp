@@ -190,6 +190,22 @@ TEST_P(FloorPlanErrors, NameTheFileLineAndColumnInOneLine) {
   EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+// Rooms of one cell between walls, as many as fit: plans of this kind once ran the navmesh bake out of bounds.
+std::string small_rooms(int cells) {
+  std::string plan;
+  for (int r = 0; r < cells; ++r) {
+    for (int c = 0; c < cells; ++c) plan += r == 1 && c == 1 ? 'P' : r % 2 == 0 || c % 2 == 0 ? '#' : '.';
+    plan += '\n';
+  }
+  return plan;
+}
+
+std::string column_of_cells(int rows) {
+  std::string plan;
+  for (int r = 0; r < rows; ++r) plan += ".\n";
+  return plan;
+}
+
 std::string with(std::string plan, std::size_t line, std::size_t column, char c) {
   std::size_t at = 0;
   for (std::size_t l = 1; l < line; ++l) at = plan.find('\n', at) + 1;
@@ -207,7 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"stairs too short", with(with(kGround, 8, 8, '.'), 7, 8, '.'), with(with(kUpper, 7, 8, '.'), 6, 8, '.'),
                 "plans/ground.txt:4:8: these stairs are too steep"},
         BadPlan{"ragged furniture", with(with(with(kGround, 3, 2, 'T'), 3, 3, 'T'), 4, 2, 'T'), kUpper,
-                "plans/ground.txt:3:2: the block of 'T' here must be a filled rectangle"}),
+                "plans/ground.txt:3:2: the block of 'T' here must be a filled rectangle"},
+        BadPlan{"too wide", small_rooms(301), kUpper, "plans/ground.txt:1:129: a plan is at most 128 cells wide"},
+        BadPlan{"too deep", column_of_cells(130), kUpper, "plans/ground.txt:129:1: a plan is at most 128 rows deep"},
+        BadPlan{"vast open floor", std::string(1500, '.') + "\n", kUpper, "a plan is at most 128 cells wide"}),
     [](const auto& info) {
       std::string n = info.param.what;
       std::replace(n.begin(), n.end(), ' ', '_');

@@ -79,7 +79,8 @@ TEST_F(PrefStoreTest, IntegersAndTextsAreKeptApartAndMissingKeysGiveTheDefault) 
   EXPECT_EQ(store->get_string("missing", "jp"), "jp");
   EXPECT_TRUE(store->has("coins"));
   EXPECT_FALSE(store->has("missing"));
-  EXPECT_TRUE(log_.lines().empty());
+  // Each key read as the wrong kind is a warning (and a copy of the file is kept once).
+  EXPECT_EQ(log_.lines().size(), 3u);
 }
 
 TEST_F(PrefStoreTest, OnlyFlushedValuesSurviveAReopenAndTheFolderIsCreated) {
@@ -165,6 +166,17 @@ void wrong_schema(PrefStoreTest& t) { t.exec_on_file("CREATE TABLE prefs(key TEX
 
 void foreign_tables(PrefStoreTest& t) { t.exec_on_file("CREATE TABLE scores(name TEXT, points INTEGER)"); }
 
+// A store that another program has changed: its trigger, view or index would change or hide saves.
+void ours_with(PrefStoreTest& t, const std::string& sql) {
+  t.open()->flush();
+  t.exec_on_file(sql);
+}
+void foreign_trigger(PrefStoreTest& t) {
+  ours_with(t, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+}
+void foreign_view(PrefStoreTest& t) { ours_with(t, "CREATE VIEW coins AS SELECT value FROM prefs"); }
+void foreign_index(PrefStoreTest& t) { ours_with(t, "CREATE INDEX by_value ON prefs(value)"); }
+
 class BadStoreFile : public PrefStoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadStoreFile, IsKeptAsideWithOneLogLineAndTheGameGoesOnWithAnEmptyStore) {
@@ -191,7 +203,9 @@ TEST_P(BadStoreFile, IsKeptAsideWithOneLogLineAndTheGameGoesOnWithAnEmptyStore) 
 INSTANTIATE_TEST_SUITE_P(Files, BadStoreFile,
                          ::testing::Values(BadFile{"RandomBytes", random_bytes}, BadFile{"Truncated", truncated},
                                            BadFile{"WrongSchema", wrong_schema},
-                                           BadFile{"ForeignTables", foreign_tables}),
+                                           BadFile{"ForeignTables", foreign_tables},
+                                           BadFile{"ForeignTrigger", foreign_trigger},
+                                           BadFile{"ForeignView", foreign_view}, BadFile{"ForeignIndex", foreign_index}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, ASecondBadFileNeverOverwritesOneKeptEarlier) {
@@ -204,6 +218,77 @@ TEST_F(PrefStoreTest, ASecondBadFileNeverOverwritesOneKeptEarlier) {
   ASSERT_EQ(aside.size(), 2u);
   EXPECT_TRUE(read_bytes(aside[0]) != read_bytes(aside[1]));
   EXPECT_EQ(log_.lines().size(), 2u);
+}
+
+struct ForeignValue {
+  const char* name;
+  const char* sql;    ///< what another program stored under "have_coin"
+  const char* shown;  ///< how the warning describes it
+};
+
+class ForeignValues : public PrefStoreTest, public ::testing::WithParamInterface<ForeignValue> {};
+
+TEST_P(ForeignValues, ReadAsMissingWithAWarningAndACopyOfTheFileKeptBeforeASaveReplacesThem) {
+  open()->flush();
+  exec_on_file(std::string("INSERT INTO prefs VALUES('have_coin', ") + GetParam().sql + "), ('lang', 'en')");
+  auto store = open();
+  EXPECT_EQ(store->get_int("have_coin", 0), 0);
+  EXPECT_EQ(store->get_int("have_coin", 0), 0);
+  EXPECT_EQ(store->get_string("lang", "jp"), "en");
+  EXPECT_EQ(store->problem(), platform::StoreProblem::ValueKeptAside);
+  ASSERT_EQ(log_.lines().size(), 1u) << "one warning a key, however often it is read";
+  EXPECT_NE(log_.lines()[0].find(std::string("\"have_coin\" holds ") + GetParam().shown), std::string::npos)
+      << log_.lines()[0];
+
+  std::vector<fs::path> copies;
+  for (const auto& e : fs::directory_iterator(path_.parent_path()))
+    if (e.path().filename().string().starts_with("prefs.sqlite.kept-")) copies.push_back(e.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(log_.lines()[0].find(copies[0].string()), std::string::npos);
+  store->set_int("have_coin", 5);
+  store->flush();
+  store.reset();
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(copies[0].c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = 'have_coin'", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), GetParam().sql);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ForeignValues,
+                         ::testing::Values(ForeignValue{"Text", "'500'", "a text"},
+                                           ForeignValue{"Beyond32Bits", "4294967296", "the whole number 4294967296"},
+                                           ForeignValue{"Real", "2.5", "the number 2.5"},
+                                           ForeignValue{"Blob", "X'00FF'", "binary data"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, TheWriteAheadLogStaysSmallOverManySaves) {
+  auto store = open();
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 500; ++i) {
+    for (int k = 0; k < 20; ++k) store->set_int("key" + std::to_string(k), i);
+    store->flush();
+    largest = std::max(largest, fs::file_size(path_.string() + "-wal"));
+  }
+  EXPECT_LE(largest, 128u * 1024) << "the log grows with every save";
+  store.reset();
+  EXPECT_EQ(open()->get_int("key19", -1), 499);
+}
+
+TEST_F(PrefStoreTest, ASecondOpenOfTheSameStoreIsRefusedWhileTheFirstHoldsIt) {
+  auto first = open();
+  try {
+    open();
+    FAIL() << "two stores on one file";
+  } catch (const platform::StoreInUse& e) {
+    EXPECT_NE(std::string(e.what()).find(path_.string()), std::string::npos) << e.what();
+  }
+  first.reset();
+  EXPECT_NO_THROW(open());
 }
 
 TEST(MemoryPrefStore, KeepsValuesAndDeletesThem) {

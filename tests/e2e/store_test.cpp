@@ -1,0 +1,108 @@
+// The store as the player's machine may leave it: read-only, full, or held by another instance.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "run_binary.h"
+
+using ::testing::HasSubstr;
+
+namespace e2e {
+
+namespace {
+
+// A store holding what a player earned, written as the game writes it.
+void write_store(const std::string& data_dir) {
+  const Result made = run({"--headless", "--frames", "1", "--data-dir", data_dir});
+  ASSERT_EQ(made.exit_code, 0) << made.err;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data_dir + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('have_coin', 500), ('mode_bomb', 1)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+}
+
+std::string notice(const Result& r) {
+  const auto state = r.state();
+  for (const auto& o : state["objects"])
+    if (o["name"] == "store_notice") return o["text"];
+  return "(no notice on the screen)";
+}
+
+// Mounts need a mount namespace of our own: root, or a kernel that lets anyone have one.
+bool can_mount() { return std::system("unshare -m true >/dev/null 2>&1") == 0; }
+
+struct UnwritableStore {
+  const char* name;
+  const char* mount;  ///< Shell commands run in a mount namespace; $D is the data folder.
+  const char* lang;
+  const char* notice;
+};
+
+class UnwritableStores : public ::testing::TestWithParam<UnwritableStore> {};
+
+}  // namespace
+
+TEST_P(UnwritableStores, AreReadSoThePlayerKeepsCoinsAndUnlocksAndIsToldProgressIsNotSaved) {
+  if (!can_mount()) GTEST_SKIP() << "no mount namespace here";
+  TempDir dir;
+  const std::string data = dir.file("data");
+  write_store(data);
+  const std::string prefix = "D=" + quote(data) + " unshare -m sh -c '" + GetParam().mount + " && exec env \"$@\"' sh";
+  const Result r = run({"--headless", "--frames", "2", "--data-dir", data, "--set", std::string("lang=") + GetParam().lang,
+                        "--dump-state", "-"},
+                       prefix);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["have_coin"], 500);
+  EXPECT_EQ(r.state()["state"]["mode_bomb"], true);
+  EXPECT_THAT(r.err, HasSubstr("cannot be written"));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(notice(r), GetParam().notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnwritableStores,
+    ::testing::Values(
+        UnwritableStore{"ReadOnlyFile", "mount --bind $D/prefs.sqlite $D/prefs.sqlite && mount -o remount,bind,ro $D/prefs.sqlite",
+                        "jp", "セーブデータに書き込めないため、進み具合は保存されません"},
+        UnwritableStore{"ReadOnlyFolder", "mount --bind $D $D && mount -o remount,bind,ro $D", "en",
+                        "The save file cannot be written: progress will not be saved"},
+        UnwritableStore{"FullDisk",
+                        "cp $D/prefs.sqlite $D/.. && mount -t tmpfs -o size=256k tmpfs $D && mv $D/../prefs.sqlite $D && "
+                        "(dd if=/dev/zero of=$D/fill bs=4k 2>/dev/null; true)",
+                        "en", "The save file cannot be written: progress will not be saved"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Store, ASecondInstanceOnTheSameStoreSaysSoAndExitsWithTwo) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  write_store(data);
+  // The first instance holds the store's folder as long as it runs.
+  const int held = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const Result second = run({"--headless", "--frames", "1", "--data-dir", data});
+  ::close(held);
+  EXPECT_EQ(second.exit_code, 2);
+  EXPECT_THAT(second.err, HasSubstr("another instance of the game is using"));
+  EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--data-dir", data}).exit_code, 0) << "the lock outlived its holder";
+}
+
+TEST(Store, ARelativeXdgDataHomeIsIgnoredForTheHomeFolder) {
+  TempDir dir;
+  const std::string relative = "noctara-relative-" + std::to_string(::getpid());
+  const Result r = run({"--headless", "--frames", "1"}, "env XDG_DATA_HOME=" + relative + " HOME=" + quote(dir.path().string()));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / ".local/share/noctara/prefs.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(relative));
+}
+
+}  // namespace e2e
