@@ -105,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{}, "HOME", "env HOME=relative XDG_DATA_HOME=also/relative"},
                       BadRun{{"--set", std::string(1 << 16, 'x') + "=1"}, "(65536 bytes)"}));
 
+TEST(CommandLine, AWindowedRunEndsWithoutALeakReportAboutTheSystemsLibraries) {
+  TempDir data;
+  // The sanitizer build checks for leaks at exit unless told not to; the tests' default turns it off.
+  const Result r = run({"--frames", "3", "--data-dir", data.path().string()},
+                       "env SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("LeakSanitizer")));
+}
+
 TEST(CommandLine, ACorruptStoreLeavesTheGameRunningWithDefaultsAndTheFileKeptAside) {
   TempDir data;
   std::string junk(4096, '\0');

@@ -24,7 +24,7 @@ void write_store(const std::string& data_dir) {
   ASSERT_EQ(made.exit_code, 0) << made.err;
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((data_dir + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('have_coin', 500), ('mode_bomb', 1)", nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES('have_coin', 500), ('mode_bomb', 1)", nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
 }

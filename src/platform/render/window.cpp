@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include "platform/render/driver_leaks.h"
 #include "platform/render/gl.h"
 #include <SDL.h>
 
@@ -40,6 +41,8 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& t
 }
 
 Window::~Window() {
+  // SDL unloads the GL driver with the video subsystem, before any leak report can name it.
+  keep_libraries_loaded();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) {
     SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
