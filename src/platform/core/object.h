@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,19 +15,26 @@ namespace platform {
 
 class Scene;
 
-/// The component as a T, or null. Whether a class converts to T is remembered per class:
-/// a failing dynamic_cast walks the class tree, and scans of the whole scene make thousands a frame.
+/// The component as a T, or null. Whether a class converts to T, and where its T part lies,
+/// is remembered per class: a dynamic_cast walks the class tree comparing type names, and
+/// scans of the whole scene make thousands a frame.
 template <class T>
 T* component_cast(Component* c) {
   struct Seen {
     const std::type_info* type = nullptr;
     bool converts = false;
+    std::ptrdiff_t offset = 0;  // of the T part from the Component part, the same in every object of the class
   };
-  static Seen seen[16];  // Main thread only, like the rest of the engine.
+  // Room for every class a scene holds; two classes that share a slot would ask dynamic_cast in turns.
+  static Seen seen[128];  // Main thread only, like the rest of the engine.
   const std::type_info& type = typeid(*c);
-  Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % 16];
-  if (slot.type != &type) slot = {&type, dynamic_cast<T*>(c) != nullptr};
-  return slot.converts ? dynamic_cast<T*>(c) : nullptr;
+  Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) * 0x9E3779B97F4A7C15ull) >> 57];
+  char* const base = reinterpret_cast<char*>(c);
+  if (slot.type != &type) {
+    T* t = dynamic_cast<T*>(c);
+    slot = {&type, t != nullptr, t ? reinterpret_cast<char*>(t) - base : 0};
+  }
+  return slot.converts ? reinterpret_cast<T*>(base + slot.offset) : nullptr;
 }
 
 /// A node of the scene tree: name, tag, layer, active flag, transform and components.

@@ -86,6 +86,7 @@ Mat4 Transform::world_matrix() const {
 
 void Transform::touched() {
   ++revision_;
+  ++changes_;
   for (Object* c : owner_->children()) c->transform().touched();
 }
 

@@ -52,6 +52,9 @@ class Transform {
   Mat4 world_matrix() const;
   /// Counts every change of this transform; caches compare it to see movement.
   unsigned revision() const { return revision_; }
+  /// Counts every change of any transform (main thread only): a cache that saw no change since it last looked
+  /// need not compare each transform's revision.
+  static unsigned long changes() { return changes_; }
 
  private:
   friend class Object;
@@ -61,6 +64,7 @@ class Transform {
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1};
   unsigned revision_ = 0;
+  static inline unsigned long changes_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/core/math.h"
 
@@ -31,6 +32,10 @@ struct CollisionBody {
   ShapeSize size;
   Vec3 scale{0};                 // the lossy scale the shape was built for
   bool moving = false;           // meets triggers (character, agent or kinematic)
+  bool upright = false;          // a character: its capsule stands upright whatever its object's rotation
+  btDbvtNode* zone = nullptr;    // its leaf among the trigger zones; null when it takes no part in them
+  bool zone_moved = false;       // its trigger pairs are tested again at the next step
+  btTransform zone_pose;         // the pose its trigger pairs were last tested at
   int slot = -1;                 // index in the world's list of bodies
   int active_slot = -1;          // index in the world's list of live bodies; -1 when out of the world
 

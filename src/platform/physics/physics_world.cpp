@@ -78,27 +78,6 @@ class NearestSweep : public btCollisionWorld::ConvexResultCallback {
   const SolidFilter& filter_;
 };
 
-class Touching : public btCollisionWorld::ContactResultCallback {
- public:
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
-                           int, int) override {
-    touching = true;
-    return 0;
-  }
-  bool touching = false;
-};
-
-class GatherProxies : public btBroadphaseAabbCallback {
- public:
-  explicit GatherProxies(std::vector<CollisionBody*>& out) : out_(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    out_.push_back(body_of(static_cast<btCollisionObject*>(proxy->m_clientObject)));
-    return true;
-  }
-
- private:
-  std::vector<CollisionBody*>& out_;
-};
 }  // namespace
 
 CollisionSpace::CollisionSpace() {
@@ -116,6 +95,7 @@ CollisionSpace::~CollisionSpace() {
 
 void CollisionSpace::attach(Collider& c) {
   auto body = std::make_unique<CollisionBody>(c);
+  body->upright = dynamic_cast<const CharacterController*>(&c) != nullptr;
   body->object.setUserPointer(body.get());
   body->slot = static_cast<int>(bodies.size());
   c.body_ = body.get();
@@ -152,6 +132,7 @@ void CollisionSpace::rebuild(Collider& c) {
   if (!b.in_world()) return;
   push_pose(b);
   update_moving(b);
+  zones.retest(b);
 }
 
 void CollisionSpace::enter_world(CollisionBody& b) {
@@ -170,24 +151,26 @@ void CollisionSpace::leave_world(CollisionBody& b) {
   live[slot].body->active_slot = slot;
   live.pop_back();
   b.active_slot = -1;
-  if (b.moving) std::erase(movers, &b);
   b.moving = false;
+  zones.refresh(b);
   std::erase(fresh, &b);
 }
 
 void CollisionSpace::update_moving(CollisionBody& b) {
   const bool moving = meets_triggers(*b.collider);
-  if (moving == b.moving) return;
-  b.moving = moving;
-  if (moving)
-    movers.push_back(&b);
-  else
-    std::erase(movers, &b);
+  if (moving != b.moving) {
+    b.moving = moving;
+    zones.retest(b);  // it meets other zones now
+  }
+  zones.refresh(b);
 }
 
 void CollisionSpace::sync() {
+  // Every enemy's sight ray syncs, and nothing moves between them.
+  if (synced_at == Transform::changes()) return;
   for (const Live& l : live)
     if (l.revision != l.transform->revision()) push_pose(*l.body);
+  synced_at = Transform::changes();
 }
 
 void CollisionSpace::push_pose(CollisionBody& b) {
@@ -200,36 +183,20 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   }
   // A character stays upright whichever way its object leans, its centre too:
   // the player's look tilts the body, and the capsule must stay over the feet.
-  const bool upright = dynamic_cast<const CharacterController*>(&c) != nullptr;
-  const Vec3 centre = upright ? t.position() + c.center() * scale : Vec3(t.world_matrix() * Vec4(c.center(), 1));
-  const Quat q = upright ? Quat(1, 0, 0, 0) : t.rotation();
+  const Vec3 centre = b.upright ? t.position() + c.center() * scale : Vec3(t.world_matrix() * Vec4(c.center(), 1));
+  const Quat q = b.upright ? Quat(1, 0, 0, 0) : t.rotation();
   b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
   if (!b.in_world()) return;
   world.updateSingleAabb(&b.object);
   live[b.active_slot].revision = t.revision();
+  zones.moved(b);
 }
 
-std::vector<ColliderPair> CollisionSpace::trigger_overlaps() {
+const std::vector<ColliderPair>& CollisionSpace::trigger_overlaps() {
   // Components added to an object after its collider (an agent made in code) count from the next step.
   for (CollisionBody* b : fresh) update_moving(*b);
   fresh.clear();
-  std::vector<ColliderPair> out;
-  std::vector<CollisionBody*> near;
-  for (CollisionBody* m : movers) {
-    btVector3 lo, hi;
-    m->object.getCollisionShape()->getAabb(m->object.getWorldTransform(), lo, hi);
-    near.clear();
-    GatherProxies gather(near);
-    broadphase.aabbTest(lo, hi, gather);
-    for (CollisionBody* o : near) {
-      if (&o->collider->object() == &m->collider->object()) continue;
-      if (!o->collider->is_trigger() && !(m->collider->is_trigger() && o->moving)) continue;
-      Touching touch;
-      world.contactPairTest(&m->object, &o->object, touch);
-      if (touch.touching) out.push_back(std::minmax(m->collider, o->collider));
-    }
-  }
-  return out;
+  return zones.overlaps();
 }
 
 RayHit CollisionSpace::ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids) {

@@ -10,6 +10,7 @@
 #include "platform/physics/collision_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/trigger_tracker.h"
+#include "platform/physics/trigger_zones.h"
 
 namespace platform {
 
@@ -47,7 +48,7 @@ class CollisionSpace {
   void push_pose(CollisionBody& b);
 
   /// The pairs of a trigger and a moving body that overlap now.
-  std::vector<ColliderPair> trigger_overlaps();
+  const std::vector<ColliderPair>& trigger_overlaps();
   /// The nearest hit of a ray, filtered by layer mask and, if given, to solids only; colliders containing the origin are passed.
   RayHit ray(Vec3 origin, Vec3 direction, float length, int layer_mask, const SolidFilter* solids);
   /// Sweeps a convex shape between two points, stopping at solids only; hits the shape moves away from are passed.
@@ -74,8 +75,9 @@ class CollisionSpace {
     unsigned revision;  // of the pushed pose
   };
   std::vector<Live> live;
-  std::vector<CollisionBody*> movers;                  // live bodies that meet triggers
+  unsigned long synced_at = 0;  // Transform::changes() at the last sync
   std::vector<CollisionBody*> fresh;                   // entered the world since the last step
+  TriggerZones zones{world};
   TriggerTracker triggers;
 
  private:

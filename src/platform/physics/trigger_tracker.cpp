@@ -11,26 +11,23 @@ namespace platform {
 namespace {
 bool involves(const ColliderPair& p, const Collider& c) { return p.first == &c || p.second == &c; }
 
-// Callbacks may add components: take the list first.
-std::vector<Behaviour*> behaviours_of(const Object& o) {
-  std::vector<Behaviour*> out;
-  for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-  return out;
-}
 }  // namespace
 
-void TriggerTracker::update(std::vector<ColliderPair> overlapping) {
-  std::sort(overlapping.begin(), overlapping.end());
-  overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
+void TriggerTracker::update(const std::vector<ColliderPair>& overlapping) {
+  // Most steps nothing begins or ends: every pair stays.
+  if (overlapping == current_) {
+    for (auto& p : current_) pending_.push_back({Kind::Stay, p});
+    dispatch();
+    return;
+  }
+  std::vector<ColliderPair> now = overlapping;
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
   std::vector<ColliderPair> ended, began, kept;
-  std::set_difference(current_.begin(), current_.end(), overlapping.begin(), overlapping.end(),
-                      std::back_inserter(ended));
-  std::set_difference(overlapping.begin(), overlapping.end(), current_.begin(), current_.end(),
-                      std::back_inserter(began));
-  std::set_intersection(current_.begin(), current_.end(), overlapping.begin(), overlapping.end(),
-                        std::back_inserter(kept));
-  current_ = std::move(overlapping);
+  std::set_difference(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(ended));
+  std::set_difference(now.begin(), now.end(), current_.begin(), current_.end(), std::back_inserter(began));
+  std::set_intersection(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(kept));
+  current_ = std::move(now);
   for (auto& p : ended) pending_.push_back({Kind::Exit, p});
   for (auto& p : began) pending_.push_back({Kind::Enter, p});
   for (auto& p : kept) pending_.push_back({Kind::Stay, p});
@@ -69,8 +66,12 @@ void TriggerTracker::dispatch() {
 }
 
 void TriggerTracker::raise(Kind kind, const ColliderPair& pair) {
-  const auto notify = [kind](const Object& receiver, Collider& other) {
-    for (Behaviour* b : behaviours_of(receiver)) {
+  const auto notify = [&](const Object& receiver, Collider& other) {
+    // Callbacks may add components: take the list first. Raises never nest (see dispatch).
+    receivers_.clear();
+    for (auto& c : receiver.components())
+      if (auto* b = component_cast<Behaviour>(c.get())) receivers_.push_back(b);
+    for (Behaviour* b : receivers_) {
       if (!b->active_and_enabled()) continue;
       switch (kind) {
         case Kind::Enter: b->on_trigger_enter(other); break;

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Behaviour;
 class Collider;
 
 /// Two colliders that overlap, the lower address first.
@@ -16,7 +17,7 @@ using ColliderPair = std::pair<Collider*, Collider*>;
 class TriggerTracker {
  public:
   /// Takes the pairs that overlap this step and raises leave, enter and stay.
-  void update(std::vector<ColliderPair> overlapping);
+  void update(const std::vector<ColliderPair>& overlapping);
   /// A collider left the world: its pairs end now, with leave callbacks unless silent.
   void drop(const Collider& c, bool silent);
 
@@ -27,11 +28,12 @@ class TriggerTracker {
     ColliderPair pair;
   };
   void dispatch();
-  static void raise(Kind kind, const ColliderPair& pair);
+  void raise(Kind kind, const ColliderPair& pair);
 
   std::vector<ColliderPair> current_;  // sorted
   std::deque<Event> pending_;         // raised in order; callbacks may add more
   bool dispatching_ = false;
+  std::vector<Behaviour*> receivers_;  // scratch of raise()
 };
 
 }  // namespace platform

@@ -226,3 +226,59 @@ TEST_F(Triggers, ACharacterDoesNotMeetTheTriggerOnItsOwnObject) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Overlaps are kept from step to step and tested again only where something changed,
+// so every change but the visitor's own moves must still be heard.
+struct Change {
+  const char* name;
+  std::function<void(platform::BoxCollider& zone, platform::SphereCollider& ball)> before, change;
+  bool inside_before;  // the pair overlaps before the change
+  bool inside_after;
+};
+
+class TriggerChanges : public Triggers, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(TriggerChanges, APairBeginsOrEndsWhenAnythingButTheVisitorChanges) {
+  auto& z = the_zone();
+  auto& b = ball("ball", 0);
+  GetParam().before(z, b);
+  frames(3);
+  take_journal();
+  GetParam().change(z, b);
+  frames(2);
+  const bool before = GetParam().inside_before, after = GetParam().inside_after;
+  std::vector<std::string> heard;
+  if (before && !after) heard = {"zone exit ball", "ball exit zone"};
+  if (!before && after) heard = {"zone enter ball", "ball enter zone", "zone stay ball", "ball stay zone"};
+  if (before && after) heard = {"zone stay ball", "ball stay zone", "zone stay ball", "ball stay zone"};
+  EXPECT_THAT(take_journal(), ::testing::UnorderedElementsAreArray(heard));
+}
+
+void as_is(platform::BoxCollider&, platform::SphereCollider&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    StillVisitor, TriggerChanges,
+    ::testing::Values(
+        Change{"nothing", as_is, as_is, true, true},
+        Change{"zone_moved_away", as_is, [](auto& z, auto&) { z.transform().set_position({4, 1, 0}); }, true, false},
+        Change{"zone_moved_onto_it", [](auto&, auto& b) { b.transform().set_position({4, 1, 0}); },
+               [](auto& z, auto&) { z.transform().set_position({4, 1, 0}); }, false, true},
+        Change{"long_zone_turned_off_it",
+               [](auto& z, auto& b) {
+                 z.set_size({4, 2, 0.5f});
+                 b.transform().set_position({1.6f, 1, 0});
+               },
+               [](auto& z, auto&) { z.transform().set_rotation(platform::quat_from_euler({0, 90, 0})); }, true,
+               false},
+        Change{"zone_shrunk_off_it", [](auto&, auto& b) { b.transform().set_position({0.8f, 1, 0}); },
+               [](auto& z, auto&) { z.set_size({0.4f, 2, 0.4f}); }, true, false},
+        Change{"zone_made_solid", as_is, [](auto& z, auto&) { z.set_trigger(false); }, true, false},
+        Change{"solid_made_zone", [](auto& z, auto&) { z.set_trigger(false); },
+               [](auto& z, auto&) { z.set_trigger(true); }, false, true},
+        Change{"visitor_made_kinematic", [](auto&, auto& b) { b.set_kinematic(false); },
+               [](auto&, auto& b) { b.set_kinematic(true); }, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace physics_test
