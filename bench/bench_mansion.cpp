@@ -1,5 +1,6 @@
 // The mansion (scenes/scene_mansion.json, built from the floor plans by FloorPlan):
-//  - the headless frame of a level-5 run (collect, zombies: 3 enemies) with the enemies awake and walking;
+//  - the headless frame of a level-5 run (collect, zombies) with the enemies awake and walking, with the level's
+//    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds;
 //  - the load of the scene, navmesh bake included, into a fresh engine and as a scene change;
 //  - the windowed frame at 1136x640 on the software GL driver, beside an empty frame (one camera drawing nothing).
 //
@@ -7,8 +8,11 @@
 // north, into the stair hall) and the engine steps, so the area's trigger exit fires. The player then stands
 // still, and the enemies' routes bring them by: they see the player, chase and catch. A catch stops every
 // enemy's agent; the frame after it the run is set up again outside the timed frames, so the game-over wait
-// and the load of scene_gameover are never timed. Counters: "restarts" (catches) and "chasing" (the share
-// of timed frames in which at least one enemy was chasing).
+// and the load of scene_gameover are never timed. Counters: "restarts" (catches) and "chasing" (enemies
+// chasing the player in a timed frame, on average).
+//
+// More enemies than the level's are zombies placed on route points before the first frame, so the run's
+// start finds them as it finds the spawners' enemies; fewer are had by switching spawners off.
 //
 // The GL driver reads LP_NUM_THREADS from the environment of the command; this program does not set it.
 #include <epoxy/gl.h>
@@ -28,6 +32,7 @@
 #include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/render/camera.h"
+#include "run/make_enemy.h"
 #include "state/gm.h"
 #include "offscreen_drivers.h"
 
@@ -35,6 +40,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30;
 constexpr int kWidth = 1136, kHeight = 640;
+// Where the player stands from its start: north (-z) out of the start room through its opening, onto the
+// stair hall's carpet.
+const platform::Vec3 kStand(-3, 0, -6);
 
 platform::EngineConfig mansion_config(bool windowed) {
   platform::EngineConfig config;
@@ -60,51 +68,83 @@ void choose_level5_run() {
 struct MansionRun {
   platform::Registry registry;
   std::unique_ptr<platform::Engine> engine;
+  int enemies;  // 0: the level's own
   int restarts = 0;
-  long frames = 0, chasing_frames = 0;
+  long frames = 0, chasers = 0;
   std::string error;
   std::vector<platform::NavAgent*> agents;
   std::vector<game::EnemyController*> controllers;
 
-  explicit MansionRun(bool windowed) {
+  explicit MansionRun(bool windowed, int enemies = 0) : enemies(enemies) {
     game::register_all(registry);
     engine = std::make_unique<platform::Engine>(mansion_config(windowed), registry);
     set_up();
   }
 
+  /// Before the first frame: switches spawners off, or adds zombies on route points, to make `enemies`.
+  void make_enemies() {
+    platform::Scene& scene = engine->scene();
+    int count = 0;
+    for (platform::Object* point : scene.find_all_with_tag("EnemyPoint")) {
+      auto* spawner = point->get<game::MakeEnemy>();
+      if (!spawner || !spawner->enabled()) continue;
+      if (count < enemies) ++count;
+      else spawner->set_enabled(false);
+    }
+    // Out of sight of where the player will stand, so that they are woken before they come by.
+    const platform::Object* player = scene.find("player");
+    std::vector<platform::Object*> routes;
+    for (platform::Object* r : scene.find_all_with_tag("RoutePoint"))
+      if (!player || glm::distance(r->transform().position(), player->transform().position() + kStand) > 15) routes.push_back(r);
+    const platform::Template& zombie = engine->templates().get("zombie");
+    for (std::size_t i = 0; count < enemies && !routes.empty(); ++count, ++i)
+      scene.instantiate(zombie, routes[(i * 7) % routes.size()]->transform().position(), platform::Quat(1, 0, 0, 0));
+  }
+
+  /// Opens the run and wakes the enemies; a crowd of them may catch the player before they are all woken, and
+  /// the run is then set up again (the random draws differ each time).
   void set_up() {
+    for (int attempt = 0; attempt < 10; ++attempt)
+      if (try_set_up() || !error.empty()) return;
+    error = "the player was caught during every set-up";
+  }
+
+  /// False when the player was caught during the set-up.
+  bool try_set_up() {
     choose_level5_run();
     engine->open_scene("scene_mansion");
+    if (enemies > 0) make_enemies();
     engine->step(kFrame);  // the starts: spawners, enemies, camera
     platform::Object* player = engine->scene().find("player");
     if (!player) {
       error = "no player in scene_mansion";
-      return;
+      return false;
     }
-    // North (-z) out of the start room through its opening, onto the stair hall's carpet.
-    player->transform().set_position(player->transform().position() + platform::Vec3(-3, 0, -6));
+    player->transform().set_position(player->transform().position() + kStand);
     for (int i = 0; i < 60; ++i) engine->step(kFrame);  // two seconds: the area's exit wakes the enemies
     if (engine->scene().find("enemy_start_area")) error = "the enemies were not woken (start area still there)";
     agents.clear();
     controllers.clear();
+    bool walking = false;
     for (platform::Object* e : engine->scene().find_all_with_tag("Enemy")) {
       auto* agent = e->get<platform::NavAgent>();
-      if (!agent || agent->speed() <= 0) error = "an enemy is not walking";
+      if (!agent) error = "an enemy has no agent";
+      else walking = walking || agent->speed() > 0;
       agents.push_back(agent);
       controllers.push_back(e->get<game::EnemyController>());
     }
     if (agents.empty()) error = "no enemies";
+    return walking;  // a catch stops them all
   }
 
-  /// After a timed frame: counts a chase; true once the player has been caught (every agent stopped).
+  /// After a timed frame: counts the chasers; true once the player has been caught (every agent stopped).
   bool caught() {
     ++frames;
-    bool chasing = false, stopped = true;
+    bool stopped = true;
     for (std::size_t i = 0; i < agents.size(); ++i) {
       if (agents[i] && agents[i]->speed() > 0) stopped = false;
-      if (controllers[i] && controllers[i]->FindPlayer()) chasing = true;
+      if (controllers[i] && controllers[i]->FindPlayer()) ++chasers;
     }
-    chasing_frames += chasing;
     return stopped || engine->scene().name() != "scene_mansion";
   }
 
@@ -117,12 +157,12 @@ struct MansionRun {
   void report(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(agents.size());
     state.counters["restarts"] = restarts;
-    state.counters["chasing"] = frames ? double(chasing_frames) / double(frames) : 0.0;
+    state.counters["chasing"] = frames ? double(chasers) / double(frames) : 0.0;
   }
 };
 
 void BM_MansionHeadlessFrame(benchmark::State& state) {
-  MansionRun run(false);
+  MansionRun run(false, static_cast<int>(state.range(0)));
   if (!run.error.empty()) {
     state.SkipWithError(run.error.c_str());
     return;
@@ -137,7 +177,7 @@ void BM_MansionHeadlessFrame(benchmark::State& state) {
   }
   run.report(state);
 }
-BENCHMARK(BM_MansionHeadlessFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MansionHeadlessFrame)->ArgName("enemies")->Arg(1)->Arg(3)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 /// Engine::open_scene("scene_mansion") into a fresh engine; making and destroying the engine are not timed.
 void BM_MansionLoadFreshEngine(benchmark::State& state) {
@@ -214,11 +254,4 @@ BENCHMARK(BM_EmptyWindowedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  use_offscreen_drivers();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

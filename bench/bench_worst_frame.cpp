@@ -1,0 +1,145 @@
+// The worst frame of a scripted minute in the mansion that ends in a capture: a level-1 run (collect, one
+// zombie), seeded, the player walking the ground floor by an input script until the zombie catches it,
+// then the game-over wait, the change to scene_gameover and a second of that scene. Every frame is one
+// Engine::step of 1/30 s; windowed, glFinish follows it, so the driver's work is inside the frame.
+//
+// Counters: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, capture_frame (the
+// first frame after which the woken enemies stood still again), gameover_frame (the first frame that ends in
+// scene_gameover) and worst_frame (the frame number of the longest).
+//
+// The GL driver reads LP_NUM_THREADS from the environment of the command; this program does not set it.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "game/input_script.h"
+#include "game/register_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/nav/nav_agent.h"
+#include "state/gm.h"
+#include "offscreen_drivers.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+constexpr int kFramesAfterGameOver = 30;
+constexpr int kMostFrames = 75 * 30;  // a run that is never caught stops here and says so
+
+// Out of the start room, along the stair hall, through rooms of the ground floor and back.
+constexpr const char* kWalk = R"(
+0.5 key_down w
+3.0 key_up w
+3.0 key_down a
+4.0 key_up a
+4.0 key_down w
+7.0 key_up w
+7.0 touch_down 1 900 300
+7.2 touch_move 1 1000 300
+7.4 touch_up 1 1000 300
+7.5 key_down w
+12.0 key_up w
+12.0 key_down d
+13.5 key_up d
+13.5 key_down w
+20.0 key_up w
+20.0 key_down s
+24.0 key_up s
+24.0 key_down w
+40.0 key_up w
+40.0 key_down s
+46.0 key_up s
+46.0 key_down w
+52.0 key_up w
+52.0 key_down s
+58.0 key_up s
+58.0 key_down w
+70.0 key_up w
+)";
+
+bool enemies_walk(platform::Scene& scene) {
+  const auto enemies = scene.find_all_with_tag("Enemy");
+  return std::any_of(enemies.begin(), enemies.end(), [](platform::Object* e) {
+    auto* agent = e->get<platform::NavAgent>();
+    return agent && agent->speed() > 0;
+  });
+}
+
+void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
+  const bool windowed = state.range(0) != 0;
+  platform::Registry registry;
+  game::register_all(registry);
+  double worst = 0;
+  long over = 0, frames = 0, capture_frame = -1, gameover_frame = -1, worst_frame = -1;
+  for (auto _ : state) {
+    game::InputScript script;
+    std::string error;
+    if (!script.parse(kWalk, "walk", error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    platform::EngineConfig config;
+    config.scenes_dir = std::string(NOCTARA_SOURCE_DIR) + "/scenes";
+    config.seeded = true;
+    config.seed = 11;
+    config.headless = !windowed;
+    config.first_scene = "scene_mansion";
+    platform::Engine engine(config, registry);
+    game::GM::reset();
+    game::GM::lang = "en";
+    game::GM::game_level = 1;
+    game::GM::game_mode = "collect";
+    game::GM::game_enemy = "zombie";
+    engine.add_input_source([&](platform::Input& in) { script.feed(engine, in); });
+    engine.open_scene("scene_mansion");
+    worst = 0;
+    over = frames = 0;
+    capture_frame = gameover_frame = worst_frame = -1;
+    bool woken = false;
+    for (long f = 0; f < kMostFrames; ++f) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.step(kFrame);
+      if (windowed) glFinish();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      ++frames;
+      if (ms > worst) {
+        worst = ms;
+        worst_frame = f;
+      }
+      over += ms > 33;
+      if (engine.scene().name() == "scene_mansion") {
+        const bool walking = enemies_walk(engine.scene());
+        if (woken && !walking && capture_frame < 0) capture_frame = f;
+        woken = woken || walking;
+      }
+      if (gameover_frame < 0 && engine.scene().name() == "scene_gameover") gameover_frame = f;
+      if (gameover_frame >= 0 && f >= gameover_frame + kFramesAfterGameOver) break;
+    }
+    if (gameover_frame < 0) {
+      state.SkipWithError("the run did not end in a capture");
+      return;
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["over_33ms"] = static_cast<double>(over);
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["worst_frame"] = static_cast<double>(worst_frame);
+  state.counters["capture_frame"] = static_cast<double>(capture_frame);
+  state.counters["gameover_frame"] = static_cast<double>(gameover_frame);
+}
+BENCHMARK(BM_MansionMinuteEndingInACapture)
+    ->ArgName("windowed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }
