@@ -90,12 +90,15 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     config.seed = 11;
     config.headless = !windowed;
     config.first_scene = "scene_mansion";
+    config.sounds_ahead = true;  // as the game runs
     platform::Engine engine(config, registry);
     game::GM::reset();
     game::GM::lang = "en";
     game::GM::game_level = 1;
     game::GM::game_mode = "collect";
     game::GM::game_enemy = "zombie";
+    // Replayable, as the game's seeded runs: the millisecond tick follows the game clock.
+    engine.app().set_simulated_ticks([&engine] { return 11u + static_cast<std::uint32_t>(engine.time().unscaled_time * 1000); });
     engine.add_input_source([&](platform::Input& in) { script.feed(engine, in); });
     engine.open_scene("scene_mansion");
     worst = 0;

@@ -77,6 +77,7 @@ int run(const RunOptions& o) {
   config.gl_api = o.gles ? platform::GlApi::Es30 : platform::GlApi::Desktop33;
   config.font_path = o.font;
   config.first_scene = o.scene;
+  config.sounds_ahead = true;
 
   InputScript script;
   std::string error;

@@ -1,6 +1,8 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <vector>
@@ -70,7 +72,9 @@ float AudioMixer::gain(MixerGroup g) const {
 struct AudioSystem::Impl {
   std::unique_ptr<SoundOutput> output;
   std::map<std::string, AudioClipRef> clips;
-  std::map<std::string, std::future<AudioClipRef>> making;  // started by prepare()
+  std::map<std::string, std::future<AudioClipRef>> making;  // started by prepare() or prepare_in_background()
+  std::atomic<bool> leaving{false};                          // background clips not begun are dropped
+  std::vector<std::future<void>> background;                 // waited for, after leaving is set
   std::vector<AudioSource*> sources;  // those with something playing
   std::vector<PointSound> points;
   Listener listener;
@@ -94,6 +98,7 @@ AudioSystem::AudioSystem(bool open_device) : impl_(std::make_unique<Impl>()) {
 }
 
 AudioSystem::~AudioSystem() {
+  impl_->leaving = true;
   for (PointSound& p : impl_->points) impl_->release(p.voice);
 }
 
@@ -103,6 +108,26 @@ void AudioSystem::prepare(const std::vector<std::string>& names) {
   for (const std::string& name : names)
     if (!impl_->clips.contains(name) && !impl_->making.contains(name))
       impl_->making.emplace(name, std::async(std::launch::async, [name] { return generate_clip(name); }));
+}
+
+void AudioSystem::prepare_in_background(const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::promise<AudioClipRef>>> queue;
+  for (const std::string& name : names) {
+    if (impl_->clips.contains(name) || impl_->making.contains(name)) continue;
+    queue.emplace_back(name, std::promise<AudioClipRef>());
+    impl_->making.emplace(name, queue.back().second.get_future());
+  }
+  if (queue.empty()) return;
+  impl_->background.push_back(std::async(std::launch::async, [queue = std::move(queue), &leaving = impl_->leaving]() mutable {
+    for (auto& [name, made] : queue) made.set_value(leaving ? nullptr : generate_clip(name));
+  }));
+}
+
+bool AudioSystem::ready(const std::string& name) const {
+  if (impl_->clips.contains(name)) return true;
+  auto pending = impl_->making.find(name);
+  return pending != impl_->making.end() &&
+         pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 AudioClipRef AudioSystem::clip(const std::string& name) {

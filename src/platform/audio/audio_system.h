@@ -46,6 +46,11 @@ class AudioSystem {
   /// Starts making these clips on worker threads; a later clip() takes them
   /// ready or waits for them. Some take tens of milliseconds.
   void prepare(const std::vector<std::string>& names);
+  /// Makes these clips one after another on one worker thread, behind the frames, so that a later scene finds
+  /// them ready; clip() takes them as prepare's. Those not begun when the audio system goes are never made.
+  void prepare_in_background(const std::vector<std::string>& names);
+  /// The clip is made and kept, or a worker has finished it: clip() returns it at once.
+  bool ready(const std::string& name) const;
   /// A generated clip by name ("footsteps", "door_open"...), made on first use; null when there is none.
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.

@@ -5,6 +5,7 @@
 
 #include "platform/ads/stand_in_ads.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/generated_clips.h"
 #include "platform/core/scene_loader.h"
 #include "platform/device/desktop_lifecycle.h"
 #include "platform/device/back_key.h"
@@ -75,6 +76,7 @@ void Engine::open_scene(const std::string& name) {
   }
   replace_scene(builder.take());
   builder.finish(*scene_);
+  if (config_.sounds_ahead) audio_->prepare_in_background(generated_clip_names());
 }
 
 void Engine::load_scene(const std::string& name) { pending_scene_ = name; }

@@ -47,6 +47,7 @@ struct EngineConfig {
   int window_height = 640;
   std::string font_path;            ///< Font with Japanese glyphs; empty picks the default.
   std::string first_scene;          ///< The scene opened first, if known: its sounds are made while the window opens.
+  bool sounds_ahead = false;        ///< Once a scene is open, every other sound is made behind the frames, so that no later scene waits for one.
 };
 
 /// A scene load that runs over several frames.

@@ -246,7 +246,9 @@ void find_sounds(Engine& engine, const nlohmann::json& j, std::vector<std::strin
     if (std::find(sounds.begin(), sounds.end(), s) == sounds.end()) sounds.push_back(s);
     return;
   }
-  // A text that names a template brings the sounds of that template.
+  // A text that names a template brings the sounds of that template, and so does a floor plan's marker
+  // ("e=enemy_point"): the enemies it places are made in their first frame.
+  if (s.size() > 2 && s[1] == '=') return find_sounds(engine, s.substr(2), sounds, seen_templates);
   if (s.empty() || s.size() > 64 || s.find_first_of("/\\.") != std::string::npos) return;
   if (std::find(seen_templates.begin(), seen_templates.end(), s) != seen_templates.end()) return;
   seen_templates.push_back(s);

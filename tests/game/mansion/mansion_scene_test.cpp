@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mansion_fixture.h"
+#include "platform/audio/audio_system.h"
 #include "platform/ui/widgets.h"
 #include "run/make_survivor.h"
 
@@ -72,6 +73,15 @@ TEST_F(MansionScene, HoldsMoreMarkersThanAnyRunNeeds) {
   EXPECT_GE(enemy_points, 3u);
   EXPECT_GT(upstairs_routes, 5u);
   EXPECT_GT(route_points - upstairs_routes, 5u);
+}
+
+// The enemies are placed by the floor plan's markers, not named in the scene file; their voices must still be
+// made with the scene's other sounds, or the first frame of every run makes one on the spot.
+TEST_F(MansionScene, OpensWithTheVoicesOfEveryEnemyItsMarkersMayPlace) {
+  game::GM::reset();
+  engine_->open_scene("scene_mansion");
+  for (const char* voice : {"voice_zombie", "voice_knight", "voice_lumika"})
+    EXPECT_TRUE(engine_->audio().ready(voice)) << voice;
 }
 
 }  // namespace mansion_test

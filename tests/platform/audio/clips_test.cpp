@@ -1,11 +1,13 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,20 @@ TEST(PreparedClips, AClipMadeOnAWorkerIsTheOneMadeInPlaceAndIsMadeOnce) {
   EXPECT_EQ(audio.clip("heartbeat"), heartbeat);
   EXPECT_EQ(audio.clip("coin")->samples, generate_clip("coin")->samples);
   EXPECT_EQ(audio.clip("no_such_sound"), nullptr);
+}
+
+TEST(PreparedClips, ClipsMadeBehindTheFramesAreReadyWithoutBeingAskedForAndAreTheSame) {
+  platform::AudioSystem audio(false);
+  audio.prepare_in_background({"coin", "heartbeat", "no_such_sound"});
+  EXPECT_FALSE(audio.ready("unlock"));
+  // Waits for the worker, however slow the machine: the test is about what it makes, not how fast.
+  for (int i = 0; i < 6000 && !audio.ready("heartbeat"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(audio.ready("heartbeat"));
+  EXPECT_TRUE(audio.ready("coin"));
+  EXPECT_EQ(audio.clip("heartbeat")->samples, generate_clip("heartbeat")->samples);
+  EXPECT_EQ(audio.clip("no_such_sound"), nullptr);
+  audio.prepare_in_background({"heartbeat"});  // made already: nothing to queue
+  EXPECT_TRUE(audio.ready("heartbeat"));
 }
 
 TEST_F(GeneratedClips, EachClipIsTheSameEveryTimeAudibleAndNeverClips) {
