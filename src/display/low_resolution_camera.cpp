@@ -1,5 +1,6 @@
 #include "display/low_resolution_camera.h"
 
+#include "options/options.h"
 #include "platform/core/field_codecs.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -19,8 +20,10 @@ platform::Vec2 LowResolutionCamera::TextureSize(float resolutionWeight) {
 
 void LowResolutionCamera::start() { SetResolution(_resolutionWeight); }
 
+// The player's brightness is followed every frame, so that the options panel shows its effect at once.
 void LowResolutionCamera::update() {
   if (_resolutionWeight != _currentResolutionWeight) SetResolution(_resolutionWeight);
+  if (_camera) _camera->set_brightness(Options::brightness);
 }
 
 void LowResolutionCamera::SetResolution(float resolutionWeight) {

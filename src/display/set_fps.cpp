@@ -1,5 +1,6 @@
 #include "display/set_fps.h"
 
+#include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_codecs.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void SetFps::declare(platform::ClassBuilder<SetFps>& c) { c.field("game_speed_up", &SetFps::game_speed_up); }
 
-void SetFps::awake() { engine().time().target_frame_rate = game_speed_up ? 60 : 30; }
+// The scene's speed-up asks for 60 whatever the player chose; otherwise the player's option decides.
+void SetFps::awake() { engine().time().target_frame_rate = game_speed_up ? 60 : Options::fps; }
 
 }  // namespace game

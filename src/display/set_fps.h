@@ -10,7 +10,7 @@ class SetFps : public platform::Behaviour {
   static void declare(platform::ClassBuilder<SetFps>& c);
   void awake() override;
 
-  bool game_speed_up = false;  ///< True asks for 60 frames per second, false for 30.
+  bool game_speed_up = false;  ///< True asks for 60 frames per second, false for the player's choice (30 by default).
 };
 
 }  // namespace game

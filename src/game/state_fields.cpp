@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "options/options.h"
 #include "platform/core/json_text.h"
 #include "run/ui_bomb.h"
 #include "run/ui_item.h"
@@ -24,6 +25,7 @@ std::span<const StateField> state_fields() {
     std::vector<StateField> v;
     v.assign(GM::fields().begin(), GM::fields().end());
     for (const StateField& f : kResultCounts) v.push_back(f);
+    for (const StateField& f : Options::fields()) v.push_back(f);
     return v;
   }();
   return all;
@@ -41,6 +43,8 @@ bool set_state_field(std::string_view name, std::string_view value, std::string&
     *std::get<int*>(f.value) = n;
     return true;
   }
+  bool option = false;
+  if (const bool ok = Options::set_field(name, value, option, error); option) return ok;
   return GM::set_field(name, value, error);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fields of the game state that the command line may set and the state
-// dump shows: the game state itself and the run's result counts.
+// dump shows: the game state itself, the run's result counts and the options.
 #include <span>
 #include <string>
 #include <string_view>

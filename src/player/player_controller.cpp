@@ -1,12 +1,20 @@
 #include "player/player_controller.h"
 
+#include "options/options.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
+#include "platform/ui/canvas_layout.h"
+#include "platform/ui/widgets.h"
 
 namespace game {
+
+namespace {
+// The frame time of the look's turn rate: the game's look was tuned at 30 frames a second.
+constexpr float kLookFrameTime = 1.0f / 30;
+}  // namespace
 
 void PlayerController::declare(platform::ClassBuilder<PlayerController>&) {}
 
@@ -41,6 +49,8 @@ void PlayerController::PlayerMove() {
   if (controller) controller->move(velocity * time().delta_time);
 }
 
+// A drag turns by its length on the 1136 x 640 canvas, not in device pixels, and by the
+// same angle at any frame rate: the turn each canvas unit gave at 30 frames a second.
 void PlayerController::PlayerRotation() {
   float tilt_input = 0;
   float turn_input = 0;
@@ -52,11 +62,15 @@ void PlayerController::PlayerRotation() {
       turn_input = t.delta.x * RotTouchSpeed;
     }
   }
+  // Stopped time (an open panel) holds the view still.
+  if (time().delta_time <= 0) return;
+  const float per_unit = RotSpeed * kLookFrameTime * Options::look_sensitivity /
+                         platform::CanvasLayout::scale_for(platform::kCanvasSize, in.screen_size());
+  if (Options::invert_look) tilt_input = -tilt_input;
   const platform::Vec3 angles = transform().euler_angles();
-  const float dt = time().delta_time;
-  float tilt = angles.x + tilt_input * RotSpeed * dt;
+  float tilt = angles.x + tilt_input * per_unit;
   if (tilt > LimitRotX && tilt < 360 - LimitRotX) tilt = tilt <= 180 ? LimitRotX : 360 - LimitRotX;
-  const float turn = angles.y + turn_input * RotSpeed * dt;
+  const float turn = angles.y + turn_input * per_unit;
   transform().set_euler_angles({tilt, turn, angles.z});
 }
 

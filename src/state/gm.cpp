@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
+#include "options/options.h"
 #include "platform/core/json_text.h"
 #include "platform/prefs/pref_store.h"
 
@@ -112,6 +114,15 @@ bool parse_int(std::string_view text, int& out) {
   return true;
 }
 
+bool parse_float(std::string_view text, float& out) {
+  const char* end = text.data() + text.size();
+  float parsed = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(parsed)) return false;
+  out = parsed;
+  return true;
+}
+
 }  // namespace
 
 void GM::dataSave(platform::PrefStore& prefs) {
@@ -122,6 +133,7 @@ void GM::dataSave(platform::PrefStore& prefs) {
   for (const UnlockKey& u : kUnlockKeys)
     if (*u.unlocked) prefs.set_int(u.key, 1);
   for (const BestTimeKey& b : kBestTimeKeys) prefs.set_int(b.key, *b.time);
+  Options::save(prefs);
   prefs.flush();
 }
 
@@ -166,34 +178,47 @@ void GM::dataLoad(platform::PrefStore& prefs) {
   have_coin = std::max(0, prefs.get_int("have_coin", 0));
   for (const UnlockKey& u : kUnlockKeys) *u.unlocked = prefs.get_int(u.key, 0) == 1;
   for (const BestTimeKey& b : kBestTimeKeys) *b.time = prefs.get_int(b.key, kNoBestTime);
+  Options::load(prefs);
 }
 
 void GM::reset() {
   for (const GmField& f : kFields)
     std::visit([](auto* p) { *p = {}; }, f.value);
+  Options::reset();
 }
 
 std::span<const GmField> GM::fields() { return kFields; }
 
+bool set_from_text(const GmField& field, std::string_view value, std::string& error) {
+  bool ok = std::visit(
+      [&](auto* p) {
+        using T = std::remove_pointer_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, bool>) return parse_bool(value, *p);
+        else if constexpr (std::is_same_v<T, int>) return parse_int(value, *p);
+        else if constexpr (std::is_same_v<T, float>) return parse_float(value, *p);
+        else {
+          *p = std::string(value);
+          return true;
+        }
+      },
+      field.value);
+  if (!ok) {
+    const char* type = std::holds_alternative<bool*>(field.value)  ? "true/false/1/0"
+                       : std::holds_alternative<int*>(field.value) ? "an integer"
+                                                                   : "a number";
+    error = std::string(field.name) + ": \"" + platform::excerpt(std::string(value)) + "\" is not " + type;
+  }
+  return ok;
+}
+
 bool GM::set_field(std::string_view name, std::string_view value, std::string& error) {
   for (const GmField& f : kFields) {
     if (name != f.name) continue;
-    bool ok = std::visit(
-        [&](auto* p) {
-          using T = std::remove_pointer_t<decltype(p)>;
-          if constexpr (std::is_same_v<T, bool>) return parse_bool(value, *p);
-          else if constexpr (std::is_same_v<T, int>) return parse_int(value, *p);
-          else {
-            *p = std::string(value);
-            return true;
-          }
-        },
-        f.value);
-    if (!ok) {
-      const char* type = std::holds_alternative<bool*>(f.value) ? "true/false/1/0" : "an integer";
-      error = "GM." + std::string(name) + ": \"" + platform::excerpt(std::string(value)) + "\" is not " + type;
+    if (!set_from_text(f, value, error)) {
+      error = "GM." + error;
+      return false;
     }
-    return ok;
+    return true;
   }
   error = "GM has no field \"" + platform::excerpt(std::string(name)) + "\"";
   return false;

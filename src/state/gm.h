@@ -13,8 +13,11 @@ namespace game {
 /// One field of the game state, by name, for the command line and the state dump.
 struct GmField {
   const char* name;                                      ///< The field's name as the game state spells it.
-  std::variant<bool*, int*, std::string*> value;         ///< Where the field lives.
+  std::variant<bool*, int*, float*, std::string*> value;  ///< Where the field lives.
 };
+
+/// Sets a field from text by its type (bool: true/false/1/0); false with a one-line error otherwise.
+bool set_from_text(const GmField& field, std::string_view value, std::string& error);
 
 /// The game state: class-level fields that outlive every scene, zero at process start.
 class GM {
@@ -44,7 +47,7 @@ class GM {
   static bool enemy_knight;   ///< Enemy kind "knight" is unlocked.
   static bool enemy_lumika;   ///< Enemy kind "lumika chan" is unlocked.
 
-  /// Writes the stored part of the state to prefs and flushes it, as one transaction.
+  /// Writes the stored part of the state and the options to prefs and flushes it, as one transaction.
   static void dataSave(platform::PrefStore& prefs);
 
   // Coins, unlocks, best times and sound switches change only through these, and each saves
@@ -60,9 +63,9 @@ class GM {
   static void setSound(platform::PrefStore& prefs, bool& group, bool on);
   /// The best time field of a level 1 to 6, or null for any other level.
   static int* bestTime(int level);
-  /// Fills the state from prefs, once per process; later calls do nothing.
+  /// Fills the state and the options from prefs, once per process; later calls do nothing.
   static void dataLoad(platform::PrefStore& prefs);
-  /// Puts every field back to its process-start value (tests).
+  /// Puts every field back to its process-start value, the options to their defaults (tests).
   static void reset();
 
   /// Every field in declaration order.

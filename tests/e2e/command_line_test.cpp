@@ -38,7 +38,7 @@ TEST(CommandLine, SetOverridesTheLoadedStateAndBadValuesAreRefused) {
   EXPECT_EQ(r.state()["state"]["game_mode"], "bomb");
   EXPECT_EQ(r.state()["state"]["have_coin"], 700);
   EXPECT_EQ(r.state()["state"]["result_item"], 3);
-  for (const char* bad : {"game_levle=5", "have_coin=lots", "onBgm=maybe"}) {
+  for (const char* bad : {"game_levle=5", "have_coin=lots", "onBgm=maybe", "brightness=2.5", "fps=45"}) {
     r = run({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--set", bad});
     EXPECT_EQ(r.exit_code, 2) << bad;
     EXPECT_THAT(r.err, HasSubstr("--set"));
@@ -150,7 +150,8 @@ TEST(CommandLine, ASavedStateIsReadBackByTheNextProcess) {
   const std::string data = dir.file("data");
   Result r = run({"--headless", "--seconds", "0.5", "--data-dir", data, "--scenes-dir", dir.file("scenes"), "--scene",
                   "save", "--input", dir.file("close.txt"), "--set", "have_coin=123", "--set", "lang=en", "--set",
-                  "onBgm=false", "--set", "mode_bomb=true"});
+                  "onBgm=false", "--set", "mode_bomb=true", "--set", "brightness=1.4", "--set", "fps=60",
+                  "--set", "captions=true"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   r = run({"--headless", "--frames", "2", "--data-dir", data, "--dump-state", "-"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -161,6 +162,10 @@ TEST(CommandLine, ASavedStateIsReadBackByTheNextProcess) {
   EXPECT_EQ(s["onSe"], true);
   EXPECT_EQ(s["mode_bomb"], true);
   EXPECT_EQ(s["mode_help"], false);
+  EXPECT_FLOAT_EQ(s["brightness"].get<float>(), 1.4f);
+  EXPECT_EQ(s["fps"], 60);
+  EXPECT_EQ(s["captions"], true);
+  EXPECT_EQ(s["vibration"], true);
 }
 
 }  // namespace e2e

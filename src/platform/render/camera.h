@@ -36,6 +36,9 @@ class Camera : public Component {
   int depth() const { return depth_; }
   void set_depth(int d) { depth_ = d; }
   Color background() const { return background_; }
+  /// Picture brightness, gamma-like: every lit level is raised to 1 / brightness; 1 draws it as lit.
+  float brightness() const { return brightness_; }
+  void set_brightness(float b) { brightness_ = std::max(b, 0.01f); }
   void set_background(Color c) { background_ = c; }
   /// After this camera has drawn, copy each of these textures stretched over its target.
   void add_blit_after(std::shared_ptr<RenderTexture> source) { blits_.push_back(std::move(source)); }
@@ -64,6 +67,7 @@ class Camera : public Component {
   int culling_mask_ = -1;
   int depth_ = 0;
   Color background_{0, 0, 0, 1};
+  float brightness_ = 1;
   std::shared_ptr<RenderTexture> target_;
   std::vector<std::shared_ptr<RenderTexture>> blits_;
 };

@@ -184,6 +184,7 @@ struct Renderer::Impl : Draw2D {
     glUniform3fv(lit.uniform("u_ambient"), 1, &air.ambient.x);
     glUniform3fv(lit.uniform("u_fog_color"), 1, &air.fog_color.x);
     glUniform1f(lit.uniform("u_fog_density"), air.fog_density);
+    glUniform1f(lit.uniform("u_brightness"), cam.brightness());
     glUniform1i(lit.uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
 

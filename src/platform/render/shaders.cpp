@@ -45,6 +45,7 @@ uniform vec3 u_ambient;
 uniform vec3 u_camera_position;
 uniform vec3 u_fog_color;
 uniform float u_fog_density;
+uniform float u_brightness;
 uniform int u_light_count;
 uniform vec4 u_light_position[MAX_LIGHTS];   // w: 0 directional, 1 point, 2 spot
 uniform vec3 u_light_direction[MAX_LIGHTS];  // the way the light shines
@@ -81,7 +82,8 @@ void main() {
   rgb = min(rgb, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
   float fog_depth = u_fog_density * length(v_world - u_camera_position);
   rgb = mix(u_fog_color, rgb, exp(-fog_depth * fog_depth));
-  frag_color = vec4(rgb, albedo.a);
+  // The player's brightness: a power curve that lifts the darks and keeps black black.
+  frag_color = vec4(pow(rgb, vec3(1.0 / u_brightness)), albedo.a);
 }
 )";
 

@@ -24,10 +24,13 @@ class RectTransform : public Component {
   Vec2 size_delta{100, 30};                  ///< Size beyond the anchors' span.
 };
 
+/// The size the game's canvases are laid out at, in reference units.
+inline const Vec2 kCanvasSize{1136, 640};
+
 /// The root of a UI tree.
 class Canvas : public Component {
  public:
-  Vec2 reference_size{1136, 640};
+  Vec2 reference_size = kCanvasSize;
   int sort_order = 0;  ///< Higher draws on top.
 };
 

@@ -6,6 +6,7 @@
 
 #include "display/low_resolution_camera.h"
 #include "game/register_game.h"
+#include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 
@@ -80,12 +81,27 @@ TEST_F(DisplayTest, OneSubCameraUnderTheCameraDrawsNothingAndCopiesTheNewestPict
   EXPECT_EQ(sub_cam->blits_after().back()->width(), 568);
 }
 
-TEST_F(DisplayTest, SetFpsAsksForThirtyFramesOrSixtyWhenSpedUp) {
-  for (bool speed_up : {false, true}) {
+TEST_F(DisplayTest, SetFpsAsksForThePlayersFrameRateOrSixtyWhenSpedUp) {
+  struct Case {
+    int option;
+    bool speed_up;
+    int expected;
+  };
+  for (const Case& c : {Case{30, false, 30}, Case{60, false, 60}, Case{30, true, 60}}) {
+    game::Options::fps = c.option;
     open(std::string(R"([{"name": "fps", "components": [{"type": "SetFps", "game_speed_up": )") +
-         (speed_up ? "true" : "false") + "}]}]");
-    EXPECT_EQ(engine->time().target_frame_rate, speed_up ? 60 : 30);
+         (c.speed_up ? "true" : "false") + "}]}]");
+    EXPECT_EQ(engine->time().target_frame_rate, c.expected) << c.option << (c.speed_up ? " sped up" : "");
   }
+  game::Options::reset();
+}
+
+TEST_F(DisplayTest, TheLowResolutionCameraDrawsAtThePlayersBrightness) {
+  open(R"([{"name": "cam", "components": [{"type": "Camera"}, {"type": "LowResolutionCamera"}]}])");
+  game::Options::brightness = 1.6f;
+  engine->step(1.0f / 30);
+  EXPECT_FLOAT_EQ(find("cam").get<Camera>()->brightness(), 1.6f);
+  game::Options::reset();
 }
 
 TEST_F(DisplayTest, APcOnlyObjectIsHiddenWithItsChildrenFromTheFirstFrameAndAPhoneObjectStays) {

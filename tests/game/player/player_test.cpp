@@ -7,6 +7,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/render/light.h"
 #include "platform/ui/widgets.h"
+#include "options/options.h"
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/player_light.h"
@@ -177,6 +178,49 @@ TEST_F(PlayerTest, OnlyTouchesOnTheRightHalfTurnAndTheLastOneDecides) {
   drags = {{{700, 300}, {30 / per_pixel, 0}}, {{900, 300}, {-10 / per_pixel, 0}}, {{100, 300}, {50 / per_pixel, 0}}};
   frames(1);
   EXPECT_NEAR(body->transform().euler_angles().y, 80, 0.01f);
+}
+
+TEST_F(PlayerTest, ADragTurnsByTheSameAngleAtAnyFrameRateOnAnyScreenAndFollowsTheLookOptions) {
+  struct Case {
+    const char* what;
+    platform::Vec2 screen;
+    int fps;
+    float sensitivity;
+    bool invert;
+    float turn, tilt;  // expected, degrees
+  };
+  // A drag of 60 canvas units to the right and 20 up turns 60 * 0.7 * 7 / 30 = 9.8 degrees
+  // and raises the view by 20 * 0.7 * 7 / 30 at the defaults, as the look always did at 30 fps.
+  const float turn = 9.8f, raise = 20 * 0.7f * 7 / 30;
+  const Case cases[] = {
+      {"30 fps", {1136, 640}, 30, 1, false, turn, 360 - raise},
+      {"60 fps", {1136, 640}, 60, 1, false, turn, 360 - raise},
+      {"a screen twice as dense", {2272, 1280}, 30, 1, false, turn, 360 - raise},
+      {"a 19.5:9 phone at 60 fps", {2340, 1080}, 60, 1, false, turn, 360 - raise},
+      {"twice as sensitive", {1136, 640}, 30, 2, false, 2 * turn, 360 - 2 * raise},
+      {"inverted", {1136, 640}, 60, 0.5f, true, turn / 2, raise / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::Options::look_sensitivity = c.sensitivity;
+    game::Options::invert_look = c.invert;
+    engine().input().set_screen_size(c.screen);
+    build({0, 0, 0});
+    const float pixels_per_unit = std::min(c.screen.x / 1136, c.screen.y / 640);
+    const int steps = c.fps / 15;  // the drag lasts 1/15 s
+    for (int i = 0; i < steps; ++i) {
+      drags = {{{c.screen.x * 0.8f, c.screen.y * 0.5f}, platform::Vec2(60, 20) * pixels_per_unit / float(steps)}};
+      frames(1, 1.0f / float(c.fps));
+    }
+    drags.clear();
+    frames(1, 1.0f / float(c.fps));
+    EXPECT_NEAR(body->transform().euler_angles().y, c.turn, 0.01f);
+    EXPECT_NEAR(body->transform().euler_angles().x, c.tilt, 0.01f);
+    scene().destroy(*body);
+    frames(1);
+  }
+  game::Options::reset();
+  engine().input().set_screen_size({1136, 640});
 }
 
 TEST_F(PlayerTest, NothingMovesOrTurnsWhileTimeIsStopped) {

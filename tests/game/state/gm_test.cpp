@@ -80,6 +80,9 @@ TEST_F(StateTest, ASaveStoresExactlyTheStoredFormsInTheFile) {
       {"enemy_lumika", "integer 1"}, {"best_time1", "integer 105"}, {"best_time2", "integer 6000"},
       {"best_time3", "integer 6000"}, {"best_time4", "integer 6000"}, {"best_time5", "integer 6000"},
       {"best_time6", "integer 6000"},
+      // The options, at their defaults; fractions in hundredths.
+      {"brightness", "integer 100"}, {"look_sensitivity", "integer 100"}, {"invert_look", "integer 0"},
+      {"fps", "integer 30"},         {"captions", "integer 0"},           {"vibration", "integer 1"},
   };
   EXPECT_EQ(rows, expected);
 }

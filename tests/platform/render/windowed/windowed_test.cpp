@@ -2,12 +2,14 @@
 // OpenGL ES as on a phone, and look at the pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "game/register_game.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -96,6 +98,33 @@ TEST_P(WindowedTest, WithItsLightsOffTheMansionIsDarkAndDaylightMakesItBright) {
   const double day = shot("day.png").mean();
   EXPECT_LT(dark, 8) << "out of 255";
   EXPECT_GT(day, 60);
+}
+
+TEST_P(WindowedTest, BrightnessRaisesEveryLitLevelToOneOverItAndKeepsBlackBlack) {
+  open(std::string("[") + kLitRoom + R"(,
+    {"name": "cam", "position": [0, 0.6, -0.5], "components": [{"type": "Camera"}]}])");
+  auto* cam = engine->scene().find("cam")->get<platform::Camera>();
+  engine->step(1.0f / 30);
+  const Picture as_lit = shot("as_lit.png");
+  for (float brightness : {2.0f, 0.5f}) {
+    SCOPED_TRACE(brightness);
+    cam->set_brightness(brightness);
+    engine->step(1.0f / 30);
+    const Picture shown = shot("brightness.png");
+    int compared = 0, off = 0;
+    for (std::size_t i = 0; i < as_lit.rgb.size(); i += 7) {
+      const double level = as_lit.rgb[i] / 255.0;
+      if (as_lit.rgb[i] == 0) {
+        EXPECT_EQ(shown.rgb[i], 0);
+        continue;
+      }
+      if (as_lit.rgb[i] < 12) continue;  // 8-bit steps are too coarse to compare in the deepest darks
+      ++compared;
+      off += std::abs(shown.rgb[i] - 255.0 * std::pow(level, 1.0 / brightness)) > 3;
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_LT(off, compared / 100);
+  }
 }
 
 TEST_P(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
