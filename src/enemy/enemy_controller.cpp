@@ -1,5 +1,6 @@
 #include "enemy/enemy_controller.h"
 
+#include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_world.h"
@@ -17,6 +18,8 @@ constexpr float kKnightSight = 16;
 constexpr float kArrivalRadius = 1.0f;
 constexpr float kStuckPeriod = 5;
 constexpr float kStuckDistance = 0.5f;
+// A short tick when an enemy spots the player: felt, not startling.
+constexpr int kSightedBuzzMs = 120;
 }  // namespace
 
 void EnemyController::start() {
@@ -74,6 +77,7 @@ void EnemyController::checkPlayer() {
     find_player = true;
     if (message) message->setMessage(GM::lang == "jp" ? "見つかった！" : "Found me!");
     if (player_script) player_script->onBreath();
+    Options::vibrate(engine().vibrator(), kSightedBuzzMs);
   }
   target_point = hit_target.object->transform().position();
   if (agent) agent->set_destination(target_point);

@@ -2,6 +2,7 @@
 
 #include "enemy/enemy.h"
 #include "enemy/enemy_controller.h"
+#include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/tween/tween.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kFaceHeight = 1.7f;
 constexpr float kFaceDistance = 0.9f;
 constexpr float kGameOverDelay = 0.8f;
+// The capture is felt as one long buzz.
+constexpr int kCaptureBuzzMs = 400;
 }  // namespace
 
 // Starts after the spawners, which create the enemies in their own start.
@@ -44,6 +47,7 @@ void MainCamera::late_update() {
 // Once the player is out through the exit, no enemy can catch them.
 void MainCamera::lookEnemy(platform::Object& target) {
   if (gc && !gc->claimEnd(RunEnd::GameOver)) return;
+  if (!catch_player) Options::vibrate(engine().vibrator(), kCaptureBuzzMs);
   catch_player = true;
   for (platform::Object* e : enemys)
     if (auto* agent = e->get<platform::NavAgent>()) agent->set_speed(0);

@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +24,18 @@ bool parse_number(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end;
+}
+
+// Whole numbers split by one separator: "1280x720", "88,0,0,21".
+template <std::size_t N>
+bool parse_list(const std::string& text, char separator, std::array<int, N>& out) {
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    const std::size_t end = k + 1 < N ? text.find(separator, at) : text.size();
+    if (end == std::string::npos || !parse_number(text.substr(at, end - at), out[k]) || out[k] < 0) return false;
+    at = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -49,6 +62,9 @@ std::string usage() {
   --autoplay            the game plays itself through the player's controls: the menus
                         (level, mode and enemy as --set asks), the run and the result;
                         it stops back at the title
+  --window-size WxH     the window's size in pixels (default 1136x640)
+  --safe-area L,T,R,B   insets of the screen's safe area in pixels, as a phone with a
+                        notch reports them (default none)
   --ads MODE            how the stand-in ad SDK answers: fill (default: ads load after
                         0.5 s, videos reward when watched to the end), fail (nothing
                         loads), close-early (ads close after 1 s, before the reward)
@@ -104,6 +120,22 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
         error = std::string("--ads needs one of ") + platform::StandInScript::kModes + ", not '" + excerpt(o.ads) + "'";
         return std::nullopt;
       }
+    } else if (flag == "--window-size") {
+      std::array<int, 2> size{};
+      if (!value(v)) return std::nullopt;
+      if (!parse_list(v, 'x', size) || size[0] < 64 || size[1] < 64) {
+        error = "--window-size needs WIDTHxHEIGHT in pixels, at least 64x64, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.window_size = {size[0], size[1]};
+    } else if (flag == "--safe-area") {
+      std::array<int, 4> insets{};
+      if (!value(v)) return std::nullopt;
+      if (!parse_list(v, ',', insets)) {
+        error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.safe_area = {float(insets[0]), float(insets[1]), float(insets[2]), float(insets[3])};
     } else if (flag == "--font") {
       if (!value(o.font)) return std::nullopt;
     } else if (flag == "--dt") {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/device/safe_area.h"
+
 namespace game {
 
 /// Everything the command line can ask for.
@@ -27,6 +29,8 @@ struct RunOptions {
   bool gles = false;                    ///< Draw through OpenGL ES 3.0, as on a phone.
   bool autoplay = false;               ///< The bot plays through the player's controls.
   std::string ads = "fill";            ///< How the stand-in ad SDK answers (a StandInScript mode).
+  std::optional<std::pair<int, int>> window_size;  ///< Width and height of the window in pixels.
+  platform::ScreenInsets safe_area;     ///< Insets of the screen's safe area, as a phone would report them.
   bool help = false;
 };
 

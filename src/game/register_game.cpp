@@ -13,6 +13,7 @@ void register_all(platform::Registry& r) {
   register_frontend(r);
   register_ads(r);
   register_display(r);
+  register_options(r);
 }
 
 }  // namespace game

@@ -16,5 +16,6 @@ void register_player(platform::Registry& registry);
 void register_frontend(platform::Registry& registry);
 void register_ads(platform::Registry& registry);
 void register_display(platform::Registry& registry);
+void register_options(platform::Registry& registry);
 
 }  // namespace game

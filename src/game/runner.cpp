@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "ads/ad_settings.h"
 #include "bot/autoplay.h"
@@ -22,6 +23,7 @@
 #include "platform/core/json_text.h"
 #include "platform/core/scene_loader.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/safe_area.h"
 #include "platform/dialog/sdl_dialog.h"
 #include "platform/input/sdl_events.h"
 #include "platform/prefs/pref_store.h"
@@ -78,6 +80,7 @@ int run(const RunOptions& o) {
   config.font_path = o.font;
   config.first_scene = o.scene;
   config.sounds_ahead = true;
+  if (o.window_size) std::tie(config.window_width, config.window_height) = *o.window_size;
 
   InputScript script;
   std::string error;
@@ -129,6 +132,7 @@ int run(const RunOptions& o) {
     e.set_dialog(std::make_unique<platform::SdlDialog>(e.log()));
   }
   e.set_ads(std::make_unique<platform::StandInAds>(e, *platform::StandInScript::mode(o.ads)));
+  e.set_safe_area(std::make_unique<platform::FixedSafeArea>(o.safe_area));
   if (!o.input_script.empty()) e.add_input_source([&e, &script](platform::Input& in) { script.feed(e, in); });
   // The bot wishes for the run that --set asked for: the title's menus reset the choice.
   std::unique_ptr<bot::Autoplay> autoplay;

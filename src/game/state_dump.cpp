@@ -7,6 +7,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/device/link_opener.h"
+#include "platform/device/vibrator.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/render/window.h"
 #include "platform/ui/widgets.h"
@@ -35,6 +36,7 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   if (engine.window()) out["gl_version"] = engine.window()->gl_version();
   if (auto* d = dynamic_cast<platform::ScriptedDialog*>(&engine.dialog())) out["dialog"] = d->events();
   if (auto* a = dynamic_cast<platform::StandInAds*>(&engine.ads())) out["ads"] = a->events();
+  out["vibrations"] = engine.vibrator().requests();
   nlohmann::ordered_json& objects = out["objects"] = nlohmann::ordered_json::array();
   for (const auto& o : engine.scene().objects()) {
     if (o->destroyed()) continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/device/vibrator.h"
 #include "platform/prefs/pref_store.h"
 
 namespace game {
@@ -106,6 +107,10 @@ bool Options::set_field(std::string_view name, std::string_view value, bool& kno
   fps = old_fps;
   error = "Options." + std::string(name) + ": \"" + std::string(value) + "\" is not " + allowed;
   return false;
+}
+
+void Options::vibrate(platform::Vibrator& vibrator, int milliseconds) {
+  if (vibration) vibrator.vibrate(milliseconds);
 }
 
 // The same curve as the lit shader's: a power law that lifts or sinks the darks and keeps black and white.

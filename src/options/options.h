@@ -10,7 +10,8 @@
 
 namespace platform {
 class PrefStore;
-}
+class Vibrator;
+}  // namespace platform
 
 namespace game {
 
@@ -42,6 +43,8 @@ class Options {
   /// An unknown name is not an option: `known` is false and nothing is set.
   static bool set_field(std::string_view name, std::string_view value, bool& known, std::string& error);
 
+  /// A short buzz of the phone, when the player wants vibration.
+  static void vibrate(platform::Vibrator& vibrator, int milliseconds);
   /// A picture level 0..1 as the screen shows it at the current brightness (the renderer's curve).
   static float shown_level(float level);
 };

@@ -9,6 +9,7 @@
 #include "platform/nav/nav_doorway.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
+#include "run/reach.h"
 
 namespace game {
 
@@ -27,7 +28,10 @@ void DoorOpenInfo::start() {
 
 // Closing goes by the side it opened to, whichever zone the player now stands in.
 void DoorOpenInfo::onClickDoor() {
-  if (!near) return;
+  if (!near) {
+    ask_to_come_closer(scene());
+    return;
+  }
   if (now_open.empty()) {
     if (door_left_right == "left") {
       now_open = "left";

@@ -1,6 +1,8 @@
 #include "player/get_skill.h"
 
+#include "frontend/localized.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/player.h"
@@ -20,9 +22,10 @@ void GetSkill::start() {
 
 // The object stays, hidden, so that its sound plays to the end.
 void GetSkill::getSkill() {
-  if (!within_reach(object(), player, kReach)) return;
+  if (!within_reach_or_ask(object(), player, kReach)) return;
   if (auto* body = player->get<Player>()) body->SkillNum(1);
   if (ui_skill) ui_skill->displayNum();
+  show_on_banner(scene(), localized("視界ジャック +1", "Visionjack +1"));
   if (audio_source) audio_source->play();
   if (auto* box = object().get<platform::BoxCollider>()) box->set_enabled(false);
   if (auto* mesh = object().get<platform::MeshRenderer>()) mesh->set_enabled(false);

@@ -22,7 +22,7 @@ void BombSetting::start() {
 }
 
 void BombSetting::setBomb() {
-  if (!within_reach(object(), player, kBombReach)) return;
+  if (!within_reach_or_ask(object(), player, kBombReach)) return;
   if (audio_source) audio_source->play();
   if (ui_bomb) ui_bomb->BombNum(-1);
   if (auto* mesh = object().get<platform::MeshRenderer>()) mesh->set_enabled(true);

@@ -59,7 +59,7 @@ const char* Exit::refusal() const {
 }
 
 void Exit::touchExit() {
-  if (!within_reach(object(), player, kReach)) return;
+  if (!within_reach_or_ask(object(), player, kReach)) return;
   if (condition_met()) {
     start_coroutine(escape());
     return;

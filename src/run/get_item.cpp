@@ -1,6 +1,8 @@
 #include "run/get_item.h"
 
+#include "frontend/localized.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "run/component_of.h"
 #include "run/reach.h"
@@ -17,8 +19,9 @@ void GetItem::start() {
 }
 
 void GetItem::getItem() {
-  if (!within_reach(object(), player, kReach)) return;
+  if (!within_reach_or_ask(object(), player, kReach)) return;
   if (ui_item) ui_item->ItemNum(1);
+  show_on_banner(scene(), localized("アイテムを手に入れた", "Picked up an item"));
   if (audio_source) audio_source->play();
   if (auto* box = object().get<platform::BoxCollider>()) box->set_enabled(false);
   if (auto* gold = object().find_child("gold")) destroy(*gold);

@@ -15,7 +15,7 @@ class GetItem : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<GetItem>& c);
   void start() override;
-  /// The tap: counts the item, plays its sound and leaves only an untappable shell.
+  /// The tap: counts the item, says so on the banner, plays its sound and leaves only an untappable shell.
   void getItem();
 
  private:

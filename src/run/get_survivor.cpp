@@ -25,7 +25,7 @@ void GetSurvivor::start() {
 }
 
 void GetSurvivor::getSurvivor() {
-  if (!within_reach(object(), player, kReach)) return;
+  if (!within_reach_or_ask(object(), player, kReach)) return;
   if (message) message->setMessage(kCries[engine().random().range(0, 3)]);
   if (ui_survivor) ui_survivor->SurvivorNum(1);
   if (audio_source) audio_source->play();

@@ -1,5 +1,11 @@
 #pragma once
+#include <string>
+
 #include "platform/core/object.h"
+
+namespace platform {
+class Scene;
+}
 
 namespace game {
 
@@ -12,5 +18,12 @@ inline constexpr float kBombReach = 2.4f;
 inline bool within_reach(const platform::Object& self, const platform::Object* player, float reach) {
   return player && glm::distance(self.transform().position(), player->transform().position()) < reach;
 }
+
+/// As within_reach, but a tap from too far is answered: the banner asks the player to come closer.
+bool within_reach_or_ask(platform::Object& self, const platform::Object* player, float reach);
+/// Asks the player on the banner to come closer.
+void ask_to_come_closer(platform::Scene& scene);
+/// Shows a text on the run's banner, the object named "message"; nothing when the scene has none.
+void show_on_banner(platform::Scene& scene, const std::string& text);
 
 }  // namespace game

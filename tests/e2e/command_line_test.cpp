@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--data-dir", ""}, "--data-dir needs a value"},
                       BadRun{{}, "HOME", "env -u HOME -u XDG_DATA_HOME"},
                       BadRun{{}, "HOME", "env HOME=relative XDG_DATA_HOME=also/relative"},
-                      BadRun{{"--set", std::string(1 << 16, 'x') + "=1"}, "(65536 bytes)"}));
+                      BadRun{{"--set", std::string(1 << 16, 'x') + "=1"}, "(65536 bytes)"},
+                      BadRun{{"--safe-area", "88,0,0"}, "--safe-area needs"},
+                      BadRun{{"--safe-area", "88,0,-4,0"}, "--safe-area needs"},
+                      BadRun{{"--window-size", "1280x"}, "--window-size needs"}));
 
 TEST(CommandLine, AWindowedRunEndsWithoutALeakReportAboutTheSystemsLibraries) {
   TempDir data;

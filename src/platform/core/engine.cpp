@@ -10,6 +10,8 @@
 #include "platform/device/desktop_lifecycle.h"
 #include "platform/device/back_key.h"
 #include "platform/device/link_opener.h"
+#include "platform/device/safe_area.h"
+#include "platform/device/vibrator.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_world.h"
@@ -55,6 +57,8 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);
   lifecycle_ = std::make_unique<DesktopLifecycle>();
+  safe_area_ = std::make_unique<FixedSafeArea>();
+  vibrator_ = std::make_unique<DesktopVibrator>();
   scene_ = std::make_unique<Scene>(*this, "");
 }
 
@@ -69,6 +73,7 @@ void Engine::set_dialog(std::unique_ptr<Dialog> dialog) { dialog_ = std::move(di
 void Engine::set_back_key(std::unique_ptr<BackKey> back_key) { back_key_ = std::move(back_key); }
 void Engine::set_lifecycle(std::unique_ptr<Lifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 void Engine::set_audio(std::unique_ptr<AudioSystem> audio) { audio_ = std::move(audio); }
+void Engine::set_safe_area(std::unique_ptr<SafeArea> safe_area) { safe_area_ = std::move(safe_area); }
 
 void Engine::open_scene(const std::string& name) {
   SceneBuilder builder(*this, name);

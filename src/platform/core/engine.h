@@ -27,8 +27,10 @@ class Lifecycle;
 class LinkOpener;
 class PrefStore;
 class Renderer;
+class SafeArea;
 class SceneBuilder;
 class UiSystem;
+class Vibrator;
 class Window;
 
 /// Which device the game runs on, or behaves as: it picks the device seams.
@@ -90,6 +92,9 @@ class Engine {
   LinkOpener& links() { return *links_; }
   /// The system's back action (none on a desktop).
   const BackKey& back_key() const { return *back_key_; }
+  /// The phone's safe area (none on a desktop) and vibration motor (a stand-in on a desktop).
+  SafeArea& safe_area() { return *safe_area_; }
+  Vibrator& vibrator() { return *vibrator_; }
   TemplateLibrary& templates() { return templates_; }
   /// The window and renderer; null in headless runs.
   Window* window() { return window_.get(); }
@@ -120,6 +125,8 @@ class Engine {
   void set_lifecycle(std::unique_ptr<Lifecycle> lifecycle);
   /// Replaces the sound output before any source plays (tests open a device in a headless run).
   void set_audio(std::unique_ptr<AudioSystem> audio);
+  /// Replaces where the safe area comes from (the platform's, or fixed insets for tests).
+  void set_safe_area(std::unique_ptr<SafeArea> safe_area);
 
  private:
   void replace_scene(std::unique_ptr<Scene> next);
@@ -143,6 +150,8 @@ class Engine {
   std::unique_ptr<Lifecycle> lifecycle_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<BackKey> back_key_;
+  std::unique_ptr<SafeArea> safe_area_;
+  std::unique_ptr<Vibrator> vibrator_;
   std::unique_ptr<Scene> scene_;
   std::vector<Object*> kept_alive_;
   std::vector<std::function<void(Input&)>> input_sources_;

@@ -60,7 +60,10 @@ class Builder {
     enter(o, parent_node, own, mine, alpha, group_interactable, dimmed);
   }
 
-  void enter(Object& o, int parent_node, UiRect own, Affine mine, float alpha, bool group_interactable, bool dimmed) {
+  // `children` is the rectangle the children are laid out in: the object's own, or for a
+  // canvas the screen's safe area.
+  void enter(Object& o, int parent_node, UiRect own, Affine mine, float alpha, bool group_interactable, bool dimmed,
+             const UiRect* children = nullptr) {
     if (auto* g = o.get<CanvasGroup>(); g && g->enabled()) {
       alpha *= g->alpha;
       group_interactable = group_interactable && g->interactable;
@@ -79,8 +82,12 @@ class Builder {
     n.parent = parent_node;
     const int index = static_cast<int>(out_.size());
     out_.push_back(n);
-    for (Object* c : o.children())
-      if (c->active_self()) visit(*c, index, own, mine, alpha, group_interactable, dimmed);
+    for (Object* c : o.children()) {
+      if (!c->active_self()) continue;
+      const auto* rt = c->get<RectTransform>();
+      const bool whole_screen = !children || (rt && rt->ignore_safe_area);
+      visit(*c, index, whole_screen ? own : *children, mine, alpha, group_interactable, dimmed);
+    }
   }
 
  private:
@@ -99,16 +106,20 @@ float CanvasLayout::scale_for(Vec2 reference, Vec2 screen) {
   return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
-std::vector<UiNode> CanvasLayout::build(Scene& scene, Vec2 screen_size) {
+std::vector<UiNode> CanvasLayout::build(Scene& scene, Vec2 screen_size, ScreenInsets safe_insets) {
   std::vector<Canvas*> canvases;
   for (Canvas* c : scene.all_of<Canvas>())
     if (c->active_and_enabled() && !has_canvas_above(c->object())) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  const UiRect screen{Vec2(0), screen_size};
+  const UiRect safe{Vec2(safe_insets.left, safe_insets.bottom),
+                    glm::max(screen_size - Vec2(safe_insets.right, safe_insets.top),
+                             Vec2(safe_insets.left, safe_insets.bottom))};
   std::vector<UiNode> out;
   for (std::size_t i = 0; i < canvases.size(); ++i) {
-    Builder b(out, scale_for(canvases[i]->reference_size, screen_size), static_cast<int>(i));
-    b.enter(canvases[i]->object(), -1, UiRect{Vec2(0), screen_size}, Affine{}, 1, true, false);
+    Builder b(out, scale_for(canvases[i]->reference_size, safe.size()), static_cast<int>(i));
+    b.enter(canvases[i]->object(), -1, screen, Affine{}, 1, true, false, &safe);
   }
   return out;
 }

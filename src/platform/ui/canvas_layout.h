@@ -1,12 +1,14 @@
 #pragma once
 // Where every active UI object lies on the screen this frame. The canvas is
-// scaled uniformly so that its reference size fits the screen and is centred;
-// the canvas rectangle itself grows to the whole screen along the longer side,
-// so that rectangles anchored to an edge stay on that edge of wider screens.
+// scaled uniformly so that its reference size fits the screen's safe area and
+// is centred in it; the canvas's children are laid out in the whole safe area
+// along the longer side, so that rectangles anchored to an edge stay on that
+// edge of wider screens, clear of a notch. Backgrounds may ignore the safe area.
 #include <cstddef>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/device/safe_area.h"
 
 namespace platform {
 
@@ -41,7 +43,7 @@ struct UiNode {
 class CanvasLayout {
  public:
   /// Canvases by sort order, then creation order; each tree parents first, depth first.
-  static std::vector<UiNode> build(Scene& scene, Vec2 screen_size);
+  static std::vector<UiNode> build(Scene& scene, Vec2 screen_size, ScreenInsets safe_insets = {});
   /// Screen pixels per reference unit: the largest that fits the reference size on the screen.
   static float scale_for(Vec2 reference_size, Vec2 screen_size);
   /// The rows of an open drop-down list: below the control, or above when they do not fit below.

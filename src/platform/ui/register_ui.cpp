@@ -34,7 +34,8 @@ void register_ui(Registry& r) {
       .field("anchor_max", &RectTransform::anchor_max)
       .field("pivot", &RectTransform::pivot)
       .field("anchored_position", &RectTransform::anchored_position)
-      .field("size_delta", &RectTransform::size_delta);
+      .field("size_delta", &RectTransform::size_delta)
+      .field("ignore_safe_area", &RectTransform::ignore_safe_area);
   r.add<Canvas>("Canvas").field("reference_size", &Canvas::reference_size).field("sort_order", &Canvas::sort_order);
   r.add<CanvasGroup>("CanvasGroup").field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable);
   r.add<Text>("Text")

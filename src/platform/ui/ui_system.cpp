@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/core/engine.h"
+#include "platform/device/safe_area.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -43,7 +44,8 @@ void UiSystem::process_input(Scene& scene, Input& input) {
   }
   const Vec2 screen = input.screen_size();
   const auto pick = [&](Vec2 at) { return object_at(scene, at, screen); };
-  impl_->router.route(CanvasLayout::build(scene, screen), input.touches(), pick, input);
+  impl_->router.route(CanvasLayout::build(scene, screen, scene.engine().safe_area().insets()), input.touches(), pick,
+                      input);
 }
 
 Object* UiSystem::object_at(Scene& scene, Vec2 point, Vec2 screen_size) {
@@ -57,7 +59,7 @@ void UiSystem::draw(Scene& scene, Draw2D& out, Vec2 screen_size) {
   impl_->open_text(scene.engine());
   impl_->text->begin_frame();
   const PointerRouter& router = impl_->router;
-  impl_->painter->paint(CanvasLayout::build(scene, screen_size),
+  impl_->painter->paint(CanvasLayout::build(scene, screen_size, scene.engine().safe_area().insets()),
                         [&router](const Object* o) { return router.is_pressed(o); }, out);
 }
 

@@ -22,6 +22,9 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f};                          ///< The point of the rectangle placed at the anchor.
   Vec2 anchored_position{0};                 ///< Pivot offset from the anchor point.
   Vec2 size_delta{100, 30};                  ///< Size beyond the anchors' span.
+  /// On a canvas's own child: laid out against the whole screen rather than its safe
+  /// area, for backgrounds that reach under a phone's notch and bars.
+  bool ignore_safe_area = false;
 };
 
 /// The size the game's canvases are laid out at, in reference units.

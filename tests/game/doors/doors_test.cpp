@@ -49,9 +49,10 @@ TEST_F(Doors, TapsOpenToTheSideOfTheZoneAndCloseByTheSideTheDoorOpenedTo) {
     bool sound;        // the tap plays the open or close sound
   };
   make_player(kOutside);
+  hud();
   frames(1);
   const Step steps[] = {
-      {kOutside, false, false, false},   // closed, not near: nothing
+      {kOutside, false, false, false},   // closed, not near: only the banner's "Get closer"
       {kLeftZone, true, false, true},    // opens to the left
       {kOutside, true, false, false},    // open, not near: nothing
       {kRightZone, false, false, true},  // closes from the other side: both false
@@ -67,6 +68,7 @@ TEST_F(Doors, TapsOpenToTheSideOfTheZoneAndCloseByTheSideTheDoorOpenedTo) {
     EXPECT_EQ(left_open(), s.left);
     EXPECT_EQ(right_open(), s.right);
     EXPECT_EQ(sounds() - before, s.sound ? 1 : 0);
+    if (s.stand == kOutside) EXPECT_EQ(banner_text(), "Get closer");
   }
 }
 

@@ -1,7 +1,11 @@
 #include "game/enemy/enemy_fixture.h"
+#include "options/options.h"
+#include "platform/device/vibrator.h"
 #include "platform/tween/tween.h"
 #include "run/last_run.h"
 #include "state/gm.h"
+
+#include <algorithm>
 
 namespace game_test {
 
@@ -102,6 +106,37 @@ TEST_F(Capture, ASecondTouchDuringTheWaitMovesTheViewButTheFirstStillEndsTheRun)
   const platform::Transform& t = second.transform();
   expect_near(camera_object->transform().position(), t.position() + platform::Vec3(0, 1.7f, 0) + t.forward() * 0.9f);
   EXPECT_EQ(frames_until_game_over(30), 14);  // 24 frames after the first touch
+}
+
+TEST_F(Capture, ThePhoneBuzzesAtEverySightingAndOnceAtACaptureUnlessVibrationIsOff) {
+  for (bool vibration : {true, false}) {
+    SCOPED_TRACE(vibration ? "on" : "off");
+    engine().open_scene("scene_escape");
+    game::Options::vibration = vibration;
+    const std::size_t before = engine().vibrator().requests().size();
+    ground();
+    make_player({0, 0, -6});
+    hud();
+    box("wall", {-20, 0, -3}, {20, 3, -2.8f});
+    enemy({0, 0, 0}, 90);
+    enemy({6, 0, 0}, 270);
+    frames(1);
+    EXPECT_EQ(engine().vibrator().requests().size(), before) << "nobody sees the player behind the wall";
+    move_player({0.5f, 0, 0.3f});
+    frames(1);
+    frames(9);
+    move_player({5.5f, 0, 0.3f});
+    frames(1);
+    const std::vector<int> asked(engine().vibrator().requests().begin() + long(before),
+                                 engine().vibrator().requests().end());
+    if (!vibration) {
+      EXPECT_TRUE(asked.empty());
+      continue;
+    }
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 400), 1) << "one long buzz for the capture, not one per touch";
+    EXPECT_GE(std::count(asked.begin(), asked.end(), 120), 1) << "a short one for each enemy that spots the player";
+  }
+  game::Options::reset();
 }
 
 TEST_F(Capture, StoppedTimeHoldsTheGameOverBack) {

@@ -38,9 +38,11 @@ TEST_F(Counters, ItemsCountWithinReachOnlyAndTheCounterShowsTheTarget) {
   EXPECT_EQ(label("ui_item"), "0 / 20");
   far.getItem();
   EXPECT_EQ(label("ui_item"), "0 / 20");
+  EXPECT_EQ(banner_text(), "Get closer");
   EXPECT_TRUE(far.object().get<platform::BoxCollider>()->enabled());
   near.getItem();
   EXPECT_EQ(label("ui_item"), "1 / 20");
+  EXPECT_EQ(banner_text(), "Picked up an item");
   EXPECT_EQ(game::UiItem::result_item, 1);
   EXPECT_FALSE(near.object().get<platform::BoxCollider>()->enabled());
   EXPECT_TRUE(near.object().get<platform::AudioSource>()->is_playing());
@@ -76,11 +78,14 @@ TEST_F(Counters, BombPlacesCountWithinTwoPointFourAndCountDown) {
   EXPECT_EQ(banner_text(), "I set a bomb");
 }
 
-TEST_F(Counters, PlantingInJapaneseSaysSoInJapanese) {
+TEST_F(Counters, PlantingAndATapFromTooFarSpeakJapaneseInJapanese) {
   game::GM::lang = "jp";
   build(1, "bomb");
   game::BombSetting& place = bomb_place(1);
+  game::BombSetting& far = bomb_place(3);
   frames(1);
+  far.setBomb();
+  EXPECT_EQ(banner_text(), "もっと近づいて");
   place.setBomb();
   EXPECT_EQ(banner_text(), "爆弾をセットした");
 }

@@ -56,12 +56,13 @@ TEST_F(ExitTest, TheModesConditionOpensTheExitAndEachRefusalNamesWhatIsMissing) 
   }
 }
 
-TEST_F(ExitTest, ATapFromTwoUnitsAwayDoesNothing) {
+TEST_F(ExitTest, ATapFromTwoUnitsAwayOnlyAsksThePlayerToComeCloser) {
   build_with_exit(1, "collect", 2.0f);
+  const std::string run = scene().name();
   exit->touchExit();
-  frames(5);
-  EXPECT_EQ(banner_text(), "");
-  EXPECT_EQ(banner->get<platform::CanvasGroup>()->alpha, 0);
+  seconds(1.1f);
+  EXPECT_EQ(banner_text(), "Get closer");
+  EXPECT_EQ(scene().name(), run) << "no escape";
 }
 
 TEST_F(ExitTest, TheEscapeStopsEveryEnemyAndASecondTapLoadsNothingMore) {

@@ -156,7 +156,7 @@ TEST_F(Skill, ACaptureDuringAUseShowsTheCaptureViewAndTheUseEndsUnseen) {
   EXPECT_EQ(scene().name(), "scene_gameover");
 }
 
-TEST_F(Skill, APickUpGivesAUseFromCloseByAndThenHides) {
+TEST_F(Skill, APickUpGivesAUseFromCloseBySaysSoAndThenHides) {
   build(0);
   for (float distance : {2.0f, 1.9f}) {
     SCOPED_TRACE(distance);
@@ -168,6 +168,7 @@ TEST_F(Skill, APickUpGivesAUseFromCloseByAndThenHides) {
     EXPECT_EQ(pick.get<platform::AudioSource>()->is_playing(), taken);
     EXPECT_EQ(pick.get<platform::BoxCollider>()->enabled(), !taken);
     EXPECT_EQ(pick.get<platform::MeshRenderer>()->enabled(), !taken);
+    EXPECT_EQ(banner_text(), taken ? "Visionjack +1" : "Get closer");
     EXPECT_FALSE(pick.destroyed());
   }
 }

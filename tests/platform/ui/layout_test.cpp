@@ -68,6 +68,27 @@ TEST_F(LayoutTest, AShorterScreenScalesTheCanvasDownAndKeepsItCentred) {
   expect_rect(node_of(nodes, centre).rect, {{493, 135}, {643, 185}});
 }
 
+TEST_F(LayoutTest, ControlsStayInsideThePhonesSafeAreaWhileABackgroundReachesEveryEdge) {
+  // A 2340x1080 phone (19.5:9) with a notch of 88 px on the left and a bar of 21 px at the bottom.
+  platform::Object& left = rect("left_edge", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(10, 0), Vec2(100, 60));
+  platform::Object& bottom = rect("bottom_right", Vec2(1, 0), Vec2(1, 0), Vec2(1, 0), Vec2(0), Vec2(120, 120));
+  platform::Object& centre = rect("centre", Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(300, 100));
+  platform::Object& backdrop = rect("backdrop", Vec2(0), Vec2(1), Vec2(0.5f), Vec2(0), Vec2(0));
+  backdrop.get<platform::RectTransform>()->ignore_safe_area = true;
+  const platform::ScreenInsets notch{88, 0, 0, 21};
+  const auto nodes = platform::CanvasLayout::build(scene(), {2340, 1080}, notch);
+  const float k = (1080.0f - 21) / 640;  // the reference height fills the safe height
+  EXPECT_FLOAT_EQ(node_of(nodes, centre).canvas_scale, k);
+  expect_rect(node_of(nodes, left).rect, {{88 + 10 * k, 21 + (1059 - 60 * k) / 2}, {88 + 110 * k, 21 + (1059 + 60 * k) / 2}});
+  expect_rect(node_of(nodes, bottom).rect, {{2340 - 120 * k, 21}, {2340, 21 + 120 * k}});
+  expect_rect(node_of(nodes, centre).rect,
+              {{88 + (2252 - 300 * k) / 2, 21 + (1059 - 100 * k) / 2}, {88 + (2252 + 300 * k) / 2, 21 + (1059 + 100 * k) / 2}});
+  expect_rect(node_of(nodes, backdrop).rect, {{0, 0}, {2340, 1080}});
+  // Without insets (a desktop) the same layout uses the whole screen.
+  expect_rect(node_of(platform::CanvasLayout::build(scene(), {2340, 1080}), left).rect,
+              {{10 * 1080.0f / 640, 540 - 30 * 1080.0f / 640}, {110 * 1080.0f / 640, 540 + 30 * 1080.0f / 640}});
+}
+
 TEST_F(LayoutTest, InactiveObjectsAndEverythingUnderThemAreLeftOut) {
   platform::Object& hidden = box("hidden", Vec2(100), Vec2(50));
   platform::Object& child = box("child", Vec2(10), Vec2(5), &hidden);

@@ -1,0 +1,22 @@
+#include "options/bt_options.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/field_codecs.h"
+#include "state/gm.h"
+
+namespace game {
+
+void BtOptions::declare(platform::ClassBuilder<BtOptions>& c) {
+  c.field("panel", &BtOptions::panel).op("openOptions", &BtOptions::openOptions).op("closeOptions", &BtOptions::closeOptions);
+}
+
+void BtOptions::openOptions() {
+  if (panel) panel->set_active(true);
+}
+
+void BtOptions::closeOptions() {
+  GM::dataSave(engine().prefs());
+  if (panel) panel->set_active(false);
+}
+
+}  // namespace game
