@@ -1,8 +1,7 @@
 #include "options/bt_options.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/core/field_codecs.h"
-#include "state/gm.h"
 
 namespace game {
 
@@ -15,7 +14,6 @@ void BtOptions::openOptions() {
 }
 
 void BtOptions::closeOptions() {
-  GM::dataSave(engine().prefs());
   if (panel) panel->set_active(false);
 }
 

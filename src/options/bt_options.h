@@ -15,7 +15,7 @@ class BtOptions : public platform::Behaviour {
   static void declare(platform::ClassBuilder<BtOptions>& c);
   /// Shows the panel.
   void openOptions();
-  /// Saves the game state with the options, then hides the panel.
+  /// Hides the panel; every change on it is saved already.
   void closeOptions();
 
   platform::Object* panel = nullptr;  ///< The options panel.

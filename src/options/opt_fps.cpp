@@ -18,7 +18,7 @@ void OptFps::start() {
 
 void OptFps::changeFps(int index) {
   if (index != 0 && index != 1) return;
-  Options::fps = index == 1 ? 60 : 30;
+  Options::change(engine().prefs(), Options::fps, index == 1 ? 60 : 30);
   engine().time().target_frame_rate = Options::fps;
 }
 

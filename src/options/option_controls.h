@@ -1,12 +1,13 @@
 #pragma once
 // The options panel's controls: each shows one option when it starts and
-// changes it as the player moves it. Nothing here saves: closing the panel does.
+// changes it, saved at once, as the player moves it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "options/options.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/ui/widgets.h"
@@ -25,7 +26,7 @@ class OptionToggle : public platform::Behaviour {
   }
   /// The toggle changed: the option follows it.
   void changeToggle() {
-    if (toggle) *Flag = toggle->is_on();
+    if (toggle) Options::change(engine().prefs(), *Flag, toggle->is_on());
   }
 
  private:
@@ -50,7 +51,7 @@ class OptionSlider : public platform::Behaviour {
   }
   /// The slider moved: the option follows it, in steps of a twentieth.
   void changeSlider(float value) {
-    *Field = std::clamp(std::round(value * 20) / 20, Min, Max);
+    Options::change(engine().prefs(), *Field, std::clamp(std::round(value * 20) / 20, Min, Max));
     show();
   }
 

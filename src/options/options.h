@@ -30,6 +30,15 @@ class Options {
   static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 2.0f;
   static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 4.0f;
 
+  /// Changes an option and, when that changes it, saves the game state at once:
+  /// a phone may end the app at any moment.
+  template <class T>
+  static void change(platform::PrefStore& prefs, T& option, T value) {
+    if (option == value) return;
+    option = value;
+    GM::dataSave(prefs);
+  }
+
   /// Writes the options to prefs (the caller flushes).
   static void save(platform::PrefStore& prefs);
   /// Reads the options from prefs; a missing or unusable value gives its default.

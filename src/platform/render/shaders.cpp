@@ -68,7 +68,9 @@ void main() {
       to_light = d / max(dist, 1e-4);
       float x = dist * u_light_cone[i].x;
       float fade = clamp(1.0 - x * x, 0.0, 1.0);
-      strength = fade * fade / (1.0 + 6.0 * x * x);
+      // A lamp is not a point: close up its light stops growing, so that
+      // nearby faces and doors keep their detail instead of burning to flat colour.
+      strength = fade * fade / (1.0 + 6.0 * x * x) * dist * dist / (dist * dist + 0.25);
       if (u_light_position[i].w > 1.5)
         strength *= smoothstep(u_light_cone[i].y, u_light_cone[i].z, dot(-to_light, u_light_direction[i]));
     }

@@ -52,7 +52,7 @@ class OptionsPanel : public ::testing::Test {
   std::unique_ptr<platform::Engine> engine;
 };
 
-TEST_F(OptionsPanel, OnTheTitleItShowsTheOptionsChangesThemAndSavesThemOnClosing) {
+TEST_F(OptionsPanel, OnTheTitleItShowsTheOptionsAndSavesEachChangeAtOnce) {
   open("scene_title");
   Options::look_sensitivity = 2;  // after the title's loader
   Options::vibration = false;
@@ -75,14 +75,12 @@ TEST_F(OptionsPanel, OnTheTitleItShowsTheOptionsChangesThemAndSavesThemOnClosing
   EXPECT_TRUE(Options::invert_look);
   EXPECT_TRUE(Options::captions);
   EXPECT_EQ(engine->time().target_frame_rate, 30) << "the frame rate changes at once";
-  EXPECT_FALSE(engine->prefs().has("brightness")) << "nothing is saved before the panel closes";
-
-  click("bt_options_close");
-  EXPECT_FALSE(find("options_panel").active_self());
+  // The store file holds each change already, before the panel closes.
   EXPECT_EQ(engine->prefs().get_int("brightness", 0), 160);
   EXPECT_EQ(engine->prefs().get_int("invert_look", 0), 1);
   EXPECT_EQ(engine->prefs().get_int("fps", 0), 30);
-  EXPECT_EQ(engine->prefs().get_int("vibration", 1), 0);
+  click("bt_options_close");
+  EXPECT_FALSE(find("options_panel").active_self());
 }
 
 TEST_F(OptionsPanel, TheTestPatternsMarkIsShownAsThePictureWouldShowIt) {
@@ -114,7 +112,6 @@ TEST_F(OptionsPanel, InARunItOpensFromTheMenuAndClosingItLeavesTheRunPausedUnder
   EXPECT_EQ(engine->time().time_scale, 0);
   EXPECT_TRUE(find("menu_panel").active_self());
   EXPECT_FALSE(find("options_panel").active_self());
-  EXPECT_TRUE(engine->prefs().has("look_sensitivity"));
 }
 
 }  // namespace

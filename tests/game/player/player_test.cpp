@@ -288,13 +288,28 @@ TEST_F(PlayerTest, TheBreathingLastsWhileAnyEnemyStillChases) {
   EXPECT_TRUE(source(0).is_playing());
 }
 
-TEST_F(PlayerTest, ThePlayersLightIsSwitchedOnWhenItStarts) {
-  platform::Object& lamp = object("flashlight");
+TEST_F(PlayerTest, ThePlayersLightIsOnAndShinesFromTheEyesWhereTheBodyLooks) {
+  build({0, 0, 0});
+  object("Main Camera", "MainCamera", position() + platform::Vec3(0, 1.6f, 0));  // the eyes
+  platform::Object& lamp = scene().create("flashlight", body);
+  lamp.transform().set_local_position({0.15f, 1.45f, 0.1f});  // where the scene hangs it
   auto& light = lamp.add<platform::Light>();
   light.set_enabled(false);
   add<game::PlayerLight>(lamp);
   frames(1);
   EXPECT_TRUE(light.enabled());
+  for (platform::Vec3 look : {platform::Vec3(0, 0, 0), platform::Vec3(50, 120, 0), platform::Vec3(300, 200, 0)}) {
+    SCOPED_TRACE(look.x);
+    body->transform().set_euler_angles(look);
+    frames(1);
+    const platform::Vec3 eye = position() + platform::Vec3(0, 1.6f, 0);
+    // Held by the eyes whatever the tilt (a tilted body swings what hangs from its feet),
+    EXPECT_LT(glm::distance(lamp.transform().position(), eye), 0.15f);
+    // and shining along the view, dipped by a few degrees.
+    const float off = glm::degrees(std::acos(glm::dot(lamp.transform().forward(), body->transform().forward())));
+    EXPECT_GT(off, 2);
+    EXPECT_LT(off, 10);
+  }
 }
 
 }  // namespace game_test

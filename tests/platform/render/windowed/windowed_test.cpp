@@ -127,6 +127,27 @@ TEST_P(WindowedTest, BrightnessRaisesEveryLitLevelToOneOverItAndKeepsBlackBlack)
   }
 }
 
+TEST_P(WindowedTest, AWallHalfAMetreFromABrightLampKeepsItsTextureInsteadOfBurningToFlatColour) {
+  open(R"([
+    {"name": "wall", "position": [0, 0, 0.6], "scale": [4, 4, 0.2], "components": [{"type": "MeshRenderer", "texture": "wood"}]},
+    {"name": "lamp", "components": [{"type": "Light", "light_type": "spot", "range": 13, "intensity": 2.6, "spot_angle": 60}]},
+    {"name": "cam", "components": [{"type": "Camera"}]}])");
+  engine->step(1.0f / 30);
+  const Picture p = shot("close_wall.png");
+  // The middle of the pool: the grain of the wood must still show, every level below the
+  // picture's soft shoulder (0.6 of white), above which levels crowd together toward flat.
+  int lo = 255, hi = 0;
+  for (int y = 270; y < 370; y += 2)
+    for (int x = 518; x < 618; x += 2) {
+      const int r = p.at(x, y)[0];
+      lo = std::min(lo, r);
+      hi = std::max(hi, r);
+    }
+  EXPECT_GT(hi, 60) << "lit";
+  EXPECT_LE(hi, 153) << "burning out";
+  EXPECT_GT(hi - lo, 25) << "the grain is lost";
+}
+
 TEST_P(WindowedTest, LightsAndMeshesAddedOrRemovedAfterAFrameAreDrawnFromThen) {
   open(R"([
     {"name": "floor", "scale": [20, 0.2, 20], "components": [{"type": "MeshRenderer"}]},
