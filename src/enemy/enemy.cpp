@@ -5,6 +5,7 @@
 #include "enemy/enemy_controller.h"
 #include "enemy/main_camera.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/field_codecs.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
@@ -23,6 +24,8 @@ constexpr float kFloorHeight = 2.0f;
 constexpr int kKnightSpeed[] = {1, 2, 2, 3, 3, 4};
 constexpr int kOtherSpeed[] = {2, 3, 3, 4, 4, 5};
 }  // namespace
+
+void Enemy::declare(platform::ClassBuilder<Enemy>& c) { c.field("face", &Enemy::face); }
 
 void Enemy::start() {
   player = find_with_tag("Player");

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/behaviour.h"
+#include "platform/core/math.h"
 #include "platform/core/registry.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ class MainCamera;
 /// An enemy's body: its run speed and wait, its voice by floor, its lights and the capture at its touch.
 class Enemy : public platform::Behaviour {
  public:
-  static void declare(platform::ClassBuilder<Enemy>&) {}
+  static void declare(platform::ClassBuilder<Enemy>& c);
   /// Takes the run speed, then stands still until the enemies wake.
   void start() override;
   /// The voice rule.
@@ -40,6 +41,9 @@ class Enemy : public platform::Behaviour {
   void offLookAroundLight();
   /// Switches on the attack light; nothing switches it off.
   void onAttackLight();
+
+  /// Where its face is in the attack pose, in its own space: the capture view looks at it.
+  platform::Vec3 face{0, 1.7f, 0};
 
  private:
   void checkPlayerDistance();

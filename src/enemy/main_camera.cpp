@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/widgets.h"
 #include "run/component_of.h"
 #include "run/game_controller.h"
 #include "run/last_run.h"
@@ -27,12 +28,17 @@ void MainCamera::start() {
   player = find_with_tag("Player");
   enemys = find_all_with_tag("Enemy");
   gc = component_of<GameController>(find("game_controller"));
+  hud = component_of<platform::CanvasGroup>(find("Canvas"));
   if (player) offset_player = transform().position() - player->transform().position();
   offset_enemy = platform::Vec3(0, kEnemyEyeHeight, 0);
 }
 
 void MainCamera::late_update() {
-  if (catch_player) return;
+  if (catch_player) {
+    // Nothing stands between the player and the face, whatever else shows the controls again.
+    if (hud) hud->alpha = 0;
+    return;
+  }
   platform::Object* body = enemy_num >= 0 && enemy_num < static_cast<int>(enemys.size()) ? enemys[enemy_num] : nullptr;
   if (body) {
     transform().set_position(body->transform().position() + offset_enemy);
@@ -51,11 +57,13 @@ void MainCamera::lookEnemy(platform::Object& target) {
   catch_player = true;
   for (platform::Object* e : enemys)
     if (auto* agent = e->get<platform::NavAgent>()) agent->set_speed(0);
+  // Frames the catcher's face in the middle of the picture, from just beyond its reach.
   const platform::Transform& t = target.transform();
-  transform().set_position(t.position() + platform::Vec3(0, kFaceHeight, 0) + t.forward() * kFaceDistance);
-  transform().set_rotation(t.rotation());
-  transform().rotate({0, 180, 0});
-  if (auto* enemy = target.get<Enemy>()) enemy->onAttackLight();
+  const Enemy* enemy = target.get<Enemy>();
+  const platform::Vec3 face = t.position() + t.rotation() * (enemy ? enemy->face : platform::Vec3(0, kFaceHeight, 0));
+  transform().set_position(face + t.forward() * kFaceDistance);
+  transform().look_at(face);
+  if (auto* e = target.get<Enemy>()) e->onAttackLight();
   start_coroutine(gameOver());
 }
 

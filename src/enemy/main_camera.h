@@ -5,6 +5,10 @@
 #include "platform/core/math.h"
 #include "platform/core/registry.h"
 
+namespace platform {
+class CanvasGroup;
+}
+
 namespace game {
 
 class GameController;
@@ -33,6 +37,7 @@ class MainCamera : public platform::Behaviour {
   int enemy_num = -1;
   bool catch_player = false;
   GameController* gc = nullptr;
+  platform::CanvasGroup* hud = nullptr;  ///< The run's controls and counters, hidden at a capture.
 };
 
 }  // namespace game

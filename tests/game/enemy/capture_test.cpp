@@ -70,9 +70,12 @@ TEST_F(Capture, ATouchStopsEveryEnemyFacesTheCatcherAndEndsTheRunLater) {
   EXPECT_EQ(agent(far).speed(), 0);
   EXPECT_TRUE(light(catcher, "point_light").enabled());
   EXPECT_FALSE(light(far, "point_light").enabled());
+  // The view stands 0.9 in front of the catcher's face and looks straight at it, with the controls hidden.
   const platform::Transform& t = catcher.transform();
-  expect_near(camera_object->transform().position(), t.position() + platform::Vec3(0, 1.7f, 0) + t.forward() * 0.9f);
+  const platform::Vec3 face = t.position() + t.rotation() * catcher.get<game::Enemy>()->face;
+  expect_near(camera_object->transform().position(), face + t.forward() * 0.9f);
   EXPECT_LT(glm::distance(camera_object->transform().forward(), -t.forward()), 1e-4f);
+  EXPECT_EQ(canvas->alpha, 0);
   const platform::Vec3 frozen = camera_object->transform().position();
   move_player({5, 0, 5});
   frames(3);
@@ -104,7 +107,7 @@ TEST_F(Capture, ASecondTouchDuringTheWaitMovesTheViewButTheFirstStillEndsTheRun)
   EXPECT_TRUE(light(second, "point_light").enabled());
   EXPECT_TRUE(light(first, "point_light").enabled());
   const platform::Transform& t = second.transform();
-  expect_near(camera_object->transform().position(), t.position() + platform::Vec3(0, 1.7f, 0) + t.forward() * 0.9f);
+  expect_near(camera_object->transform().position(), t.position() + t.rotation() * second.get<game::Enemy>()->face + t.forward() * 0.9f);
   EXPECT_EQ(frames_until_game_over(30), 14);  // 24 frames after the first touch
 }
 

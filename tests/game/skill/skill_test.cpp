@@ -146,7 +146,7 @@ TEST_F(Skill, ACaptureDuringAUseShowsTheCaptureViewAndTheUseEndsUnseen) {
   move_player({0.5f, 0, 20.3f});  // into the second enemy while the first one's view shows
   frames(1);
   const platform::Transform& t = enemies[1]->transform();
-  const platform::Vec3 capture = t.position() + platform::Vec3(0, 1.7f, 0) + t.forward() * 0.9f;
+  const platform::Vec3 capture = t.position() + t.rotation() * enemies[1]->get<game::Enemy>()->face + t.forward() * 0.9f;
   EXPECT_LT(glm::distance(view(), capture), 1e-3f);
   EXPECT_TRUE(bt_skill->UseSkill());
   seconds(0.5f);
