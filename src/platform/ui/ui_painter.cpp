@@ -14,7 +14,9 @@ namespace platform {
 namespace {
 
 constexpr Color kPanel{0.12f, 0.12f, 0.14f, 0.92f};
-constexpr Color kPanelLit{0.3f, 0.28f, 0.34f, 0.96f};
+// An open list's rows hide what lies under them, so that no caption reads through an entry.
+constexpr Color kListRow{0.12f, 0.12f, 0.14f, 1};
+constexpr Color kListRowLit{0.3f, 0.28f, 0.34f, 1};
 constexpr Color kTrack{0.25f, 0.25f, 0.28f, 1};
 constexpr Color kInk{0.85f, 0.82f, 0.78f, 1};
 constexpr Color kMark{0.95f, 0.85f, 0.4f, 1};
@@ -142,7 +144,7 @@ void UiPainter::dropdown_list(const UiNode& n, Draw2D& out) {
   const auto rows = CanvasLayout::list_rows(n, d->options().size());
   const float pad = 10 * n.canvas_scale * n.scale.x;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    quad(out, rows[i], tinted(static_cast<int>(i) == d->value() ? kPanelLit : kPanel, n));
+    quad(out, rows[i], tinted(static_cast<int>(i) == d->value() ? kListRowLit : kListRow, n));
     const UiRect caption{{rows[i].min.x + pad, rows[i].min.y}, {rows[i].max.x - pad, rows[i].max.y}};
     label(d->options()[i], d->font_size, kInk, static_cast<int>(TextAlign::MiddleLeft), caption, n, out);
   }

@@ -81,6 +81,20 @@ TEST_F(ShippedScenes, TheTitleLoadsTheStateAndItsControlsAreBound) {
   EXPECT_EQ(scene().name(), "scene_opening");
 }
 
+TEST_F(ShippedScenes, EveryTextOnTheTitleAndItsOptionsIsAtLeastFourteenPoints) {
+  // 14 units of the 640-unit canvas are about 1.4 mm on a phone held sideways: the least that reads.
+  open("scene_title");
+  int texts = 0;
+  for (const auto& o : scene().objects()) {
+    if (const auto* t = o->get<platform::Text>()) {
+      ++texts;
+      EXPECT_GE(t->font_size, 14) << o->name() << ": " << t->text();
+    }
+    if (const auto* d = o->get<platform::Dropdown>()) EXPECT_GE(d->font_size, 14) << o->name();
+  }
+  EXPECT_GT(texts, 40) << "the options panel's texts are counted too";
+}
+
 TEST_F(ShippedScenes, TheStoryScenesTypeTheirLinesAndLeadOn) {
   GM::lang = "en";
   GM::game_mode = "help";

@@ -73,6 +73,14 @@ TEST_F(DrawTest, AnOpenDropDownListIsDrawnOverLaterCanvases) {
   float lowest = 640;
   for (auto& q : quads) lowest = std::min(lowest, q.min.y);
   EXPECT_FLOAT_EQ(lowest, 300);
+  // The rows are opaque: what lies under an open list does not show through its entries.
+  int rows = 0;
+  for (auto& q : quads)
+    if (!q.image && q.max.y <= 380.01f) {
+      ++rows;
+      EXPECT_EQ(q.color.a, 1) << "a row at " << q.min.y;
+    }
+  EXPECT_EQ(rows, 2);
 }
 
 TEST_F(DrawTest, APictureByNameIsDrawnAndAnUnknownNameFallsBackToPlainColourWithOneLogLine) {
