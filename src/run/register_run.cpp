@@ -2,6 +2,7 @@
 #include "platform/core/registry.h"
 #include "run/bomb_setting.h"
 #include "run/bomb_text.h"
+#include "run/captions.h"
 #include "run/clock.h"
 #include "run/exit.h"
 #include "run/game_clear.h"
@@ -21,6 +22,7 @@ namespace game {
 
 void register_run(platform::Registry& r) {
   r.add_declared<GameController>("GameController");
+  r.add_declared<Captions>("Captions");
   r.add_declared<MakeEnemy>("MakeEnemy");
   r.add_declared<MakeSurvivor>("MakeSurvivor");
   r.add_declared<GetItem>("GetItem");

@@ -149,6 +149,16 @@ void AudioSystem::play_clip_at_point(const AudioClipRef& clip, Vec3 position, Mi
   impl_->points.push_back({Voice{clip}, position, group, volume});
 }
 
+std::vector<PlayingSound> AudioSystem::playing() const {
+  std::vector<PlayingSound> out;
+  for (const AudioSource* s : impl_->sources)
+    if (s->is_playing() && s->clip())
+      out.push_back({s->clip()->name, s->transform().position(), s->spatial_blend() > 0, s->mute()});
+  for (const PointSound& p : impl_->points)
+    if (p.voice.clip) out.push_back({p.voice.clip->name, p.position, true, false});
+  return out;
+}
+
 int AudioSystem::point_sounds_playing() const { return static_cast<int>(impl_->points.size()); }
 
 void AudioSystem::track(AudioSource& source) {

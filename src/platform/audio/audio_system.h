@@ -31,6 +31,14 @@ class AudioMixer {
   bool muted_ = false;
 };
 
+/// A sound playing now: what it is and where, as a caption would name it.
+struct PlayingSound {
+  std::string clip;        ///< The clip's name.
+  Vec3 position{0};        ///< Where it plays in the world.
+  bool spatial = false;    ///< Placed in the world, rather than heard the same everywhere.
+  bool muted = false;
+};
+
 /// Sound output: the mixer, the generated clips and every playing source; silent without a device.
 /// Playback positions follow real (unscaled) time, with or without a device.
 class AudioSystem {
@@ -55,6 +63,8 @@ class AudioSystem {
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.
   void play_clip_at_point(const AudioClipRef& clip, Vec3 position, MixerGroup group, float volume = 1);
+  /// Every sound playing now: each source's clip (muted ones too) and each sound at a point.
+  std::vector<PlayingSound> playing() const;
   /// Sounds started by play_clip_at_point that still play.
   int point_sounds_playing() const;
   /// The device; null when running silently.
