@@ -10,6 +10,7 @@
 #include "player/door_handle.h"
 #include "player/door_open_info.h"
 #include "player/get_skill.h"
+#include "player/mansion_map.h"
 #include "player/panel_menu.h"
 #include "player/player.h"
 #include "player/player_controller.h"
@@ -23,6 +24,7 @@ void register_player(platform::Registry& r) {
   r.add_declared<Player>("Player");
   r.add_declared<PlayerController>("PlayerController");
   r.add_declared<PlayerLight>("PlayerLight");
+  r.add_declared<MansionMap>("MansionMap");
   r.add_declared<UiSkill>("UiSkill");
   r.add_declared<BtSkill>("BtSkill");
   r.add_declared<GetSkill>("GetSkill");

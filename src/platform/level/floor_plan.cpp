@@ -397,15 +397,15 @@ void FloorPlan::on_attached() {
     templates[m[0]] = &engine().templates().get(m.substr(2));
   }
   if (plans.size() > kMaxStoreys) throw SceneError(who + ": at most " + std::to_string(kMaxStoreys) + " storeys");
-  std::vector<PlanGrid> storeys;
+  storeys_.clear();
   for (const std::string& p : plans) {
-    storeys.push_back(PlanGrid::read(engine().config().scenes_dir + "/" + p, excerpt(p)));
-    const PlanGrid& g = storeys.back();
+    storeys_.push_back(PlanGrid::read(engine().config().scenes_dir + "/" + p, excerpt(p)));
+    const PlanGrid& g = storeys_.back();
     if (std::max(g.columns(), g.rows()) * cell_size > kWidestBuilding)
       g.fail(0, 0, "the building is wider than " + std::to_string(static_cast<int>(kWidestBuilding)) +
                        " m: use fewer cells or a smaller cell_size");
   }
-  MansionBuilder(*this, std::move(storeys), std::move(templates)).build();
+  MansionBuilder(*this, storeys_, std::move(templates)).build();
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/level/plan_grid.h"
 
 namespace platform {
 
@@ -21,9 +22,15 @@ class FloorPlan : public Component {
   std::vector<std::string> start;    ///< Objects moved by the offset of the start cell 'P' (the player, its camera...).
   std::string door = "door";         ///< Template of a door group, hinge at its origin, leaf along +x.
 
+  /// The plans as read, lowest storey first (the map draws them).
+  const std::vector<PlanGrid>& storeys() const { return storeys_; }
+
  protected:
   /// Reads the plans and builds everything; a bad plan is a SceneError naming file, line and column.
   void on_attached() override;
+
+ private:
+  std::vector<PlanGrid> storeys_;
 };
 
 /// Registers FloorPlan for scene files.

@@ -68,8 +68,8 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, const std::function<bool
 void UiPainter::image(const UiNode& n, bool pressed, Draw2D& out) {
   auto* img = n.object->get<Image>();
   if (!img || !img->enabled()) return;
-  const Image2D* picture = nullptr;
-  if (!img->picture.empty()) {
+  const Image2D* picture = img->drawn.get();
+  if (!picture && !img->picture.empty()) {
     picture = find_picture(img->picture);
     if (!picture && warned_.insert(img->picture).second)
       log_.write("ui: unknown picture '" + img->picture + "' on '" + n.object->name() + "', drawn as plain colour");

@@ -6,12 +6,14 @@
 // Controls draw their own look: a toggle a check box at its left end, a
 // slider its bar, a drop-down its caption, arrow and open list; an Image on
 // the same object is the control's background.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/binding.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/draw2d.h"
 
 namespace platform {
 
@@ -64,6 +66,7 @@ class Image : public Component {
  public:
   Color color{1, 1, 1, 1};
   std::string picture;        ///< Name of a generated picture ("heart", "zombie"...); empty: plain colour.
+  std::shared_ptr<const Image2D> drawn;  ///< A picture made at run time (the map); shown instead of `picture`.
   bool raycast_target = true; ///< Blocks taps on what lies under it.
 };
 
