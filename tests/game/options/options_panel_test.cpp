@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/widgets.h"
 #include "state/gm.h"
@@ -26,6 +27,12 @@ class OptionsPanel : public ::testing::Test {
     platform::EngineConfig config;
     config.scenes_dir = NOCTARA_SOURCE_DIR "/scenes";
     engine = std::make_unique<platform::Engine>(config, registry);
+    engine->add_input_source([this](platform::Input& in) {
+      if (pressed.empty()) return;
+      in.key_down(pressed);
+      in.key_up(pressed);
+      pressed.clear();
+    });
   }
   ~OptionsPanel() override { game::GM::reset(); }
 
@@ -43,6 +50,11 @@ class OptionsPanel : public ::testing::Test {
     throw std::runtime_error("no " + name);
   }
   void click(const std::string& name) { find(name).get<platform::Button>()->click(); }
+  /// A key pressed and released within the next frame.
+  void press(const std::string& key) {
+    pressed = key;
+    frames(1);
+  }
   template <class T>
   T& control(const std::string& name) {
     return *find(name).get<T>();
@@ -50,6 +62,7 @@ class OptionsPanel : public ::testing::Test {
 
   platform::Registry registry;
   std::unique_ptr<platform::Engine> engine;
+  std::string pressed;
 };
 
 TEST_F(OptionsPanel, OnTheTitleItShowsTheOptionsAndSavesEachChangeAtOnce) {
@@ -112,6 +125,12 @@ TEST_F(OptionsPanel, InARunItOpensFromTheMenuAndClosingItLeavesTheRunPausedUnder
   EXPECT_EQ(engine->time().time_scale, 0);
   EXPECT_TRUE(find("menu_panel").active_self());
   EXPECT_FALSE(find("options_panel").active_self());
+
+  // Closed with the menu's own key, the menu takes its options panel with it: no panel stays over a running game.
+  click("bt_options");
+  press("tab");
+  EXPECT_EQ(engine->time().time_scale, 1);
+  EXPECT_FALSE(find("options_panel").active_in_hierarchy());
 }
 
 }  // namespace
