@@ -27,8 +27,8 @@ class Options {
   static bool captions;           ///< Short texts for the sounds that matter.
   static bool vibration;          ///< A short vibration at a capture and when an enemy first sees the player.
 
-  static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 2.0f;
-  static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 4.0f;
+  static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 2.0f;    ///< The brightness's range.
+  static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 4.0f;  ///< The look sensitivity's range.
 
   /// Changes an option and, when that changes it, saves the game state at once:
   /// a phone may end the app at any moment.

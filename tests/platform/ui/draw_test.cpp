@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/safe_area.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/ui_system.h"
 #include "ui_fixture.h"
@@ -81,6 +82,14 @@ TEST_F(DrawTest, AnOpenDropDownListIsDrawnOverLaterCanvases) {
       EXPECT_EQ(q.color.a, 1) << "a row at " << q.min.y;
     }
   EXPECT_EQ(rows, 2);
+}
+
+TEST_F(DrawTest, ControlsKeepClearOfTheSafeAreaThePlatformReports) {
+  platform::Object& o = rect("left_button", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0), Vec2(100, 60));
+  o.add<platform::Image>();
+  EXPECT_FLOAT_EQ(draw().at(0).min.x, 0) << "a desktop has no insets";
+  engine().set_safe_area(std::make_unique<platform::FixedSafeArea>(platform::ScreenInsets{88, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(draw().at(0).min.x, 88);
 }
 
 TEST_F(DrawTest, APictureByNameIsDrawnAndAnUnknownNameFallsBackToPlainColourWithOneLogLine) {
