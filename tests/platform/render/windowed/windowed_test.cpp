@@ -1,6 +1,7 @@
 // These tests open a real context through SDL's offscreen driver, desktop OpenGL and
 // OpenGL ES as on a phone, and look at the pixels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +44,8 @@ struct WindowedTest : ::testing::TestWithParam<platform::GlApi> {
     engine->open_scene("test");
   }
   Picture shot(const char* name) {
-    const std::string path = ::testing::TempDir() + name;
+    // Both contexts' tests run at once: each process keeps its own pictures.
+    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
     EXPECT_TRUE(engine->renderer()->save_screenshot(path));
     return load_picture(path);
   }
