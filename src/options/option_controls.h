@@ -21,7 +21,7 @@ class OptionToggle : public platform::Behaviour {
   static void declare(platform::ClassBuilder<OptionToggle>& c) { c.op("changeToggle", &OptionToggle::changeToggle); }
   /// Shows the option as it stands.
   void start() override {
-    toggle = object().get<platform::Toggle>();
+    toggle = object().template get<platform::Toggle>();
     if (toggle) toggle->set_is_on(*Flag);
   }
   /// The toggle changed: the option follows it.
@@ -33,25 +33,26 @@ class OptionToggle : public platform::Behaviour {
   platform::Toggle* toggle = nullptr;
 };
 
-/// A slider bound to one fractional option between Min and Max; its child text "value" shows the number.
-template <float* Field, float Min, float Max>
+/// A slider bound to one fractional option between *Min and *Max; its child text "value" shows the number.
+/// (The bounds come by address: clang takes no float template arguments yet.)
+template <float* Field, const float* Min, const float* Max>
 class OptionSlider : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<OptionSlider>& c) { c.op("changeSlider", &OptionSlider::changeSlider); }
   /// Sets the slider's range and shows the option as it stands.
   void start() override {
-    slider = object().get<platform::Slider>();
-    if (platform::Object* v = object().find_child("value")) value_text = v->get<platform::Text>();
+    slider = object().template get<platform::Slider>();
+    if (platform::Object* v = object().find_child("value")) value_text = v->template get<platform::Text>();
     if (slider) {
-      slider->min_value = Min;
-      slider->max_value = Max;
+      slider->min_value = *Min;
+      slider->max_value = *Max;
       slider->set_value(*Field);
     }
     show();
   }
   /// The slider moved: the option follows it, in steps of a twentieth.
   void changeSlider(float value) {
-    Options::change(engine().prefs(), *Field, std::clamp(std::round(value * 20) / 20, Min, Max));
+    Options::change(engine().prefs(), *Field, std::clamp(std::round(value * 20) / 20, *Min, *Max));
     show();
   }
 
@@ -69,8 +70,8 @@ class OptionSlider : public platform::Behaviour {
 using OptInvertLook = OptionToggle<&Options::invert_look>;  ///< Dragging up looks down.
 using OptCaptions = OptionToggle<&Options::captions>;       ///< Captions for the sounds that matter.
 using OptVibration = OptionToggle<&Options::vibration>;     ///< Vibration at a capture and a sighting.
-using OptBrightness = OptionSlider<&Options::brightness, Options::kMinBrightness, Options::kMaxBrightness>;
+using OptBrightness = OptionSlider<&Options::brightness, &Options::kMinBrightness, &Options::kMaxBrightness>;
 using OptLookSensitivity =
-    OptionSlider<&Options::look_sensitivity, Options::kMinSensitivity, Options::kMaxSensitivity>;
+    OptionSlider<&Options::look_sensitivity, &Options::kMinSensitivity, &Options::kMaxSensitivity>;
 
 }  // namespace game
