@@ -124,7 +124,7 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       std::array<int, 2> size{};
       if (!value(v)) return std::nullopt;
       if (!parse_list(v, 'x', size) || size[0] < 64 || size[1] < 64) {
-        error = "--window-size needs WIDTHxHEIGHT in pixels, at least 64x64, not '" + v + "'";
+        error = "--window-size needs WIDTHxHEIGHT in pixels, at least 64x64, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.window_size = {size[0], size[1]};
@@ -132,7 +132,7 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
       std::array<int, 4> insets{};
       if (!value(v)) return std::nullopt;
       if (!parse_list(v, ',', insets)) {
-        error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, not '" + v + "'";
+        error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in whole pixels, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.safe_area = {float(insets[0]), float(insets[1]), float(insets[2]), float(insets[3])};

@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--set", std::string(1 << 16, 'x') + "=1"}, "(65536 bytes)"},
                       BadRun{{"--safe-area", "88,0,0"}, "--safe-area needs"},
                       BadRun{{"--safe-area", "88,0,-4,0"}, "--safe-area needs"},
-                      BadRun{{"--window-size", "1280x"}, "--window-size needs"}));
+                      BadRun{{"--window-size", "1280x"}, "--window-size needs"},
+                      // A value's own line breaks stay out of the one-line error.
+                      BadRun{{"--window-size", "1280\nx720"}, "--window-size needs"},
+                      BadRun{{"--safe-area", "88,0\n,0,0"}, "--safe-area needs"}));
 
 TEST(CommandLine, AWindowedRunEndsWithoutALeakReportAboutTheSystemsLibraries) {
   TempDir data;
