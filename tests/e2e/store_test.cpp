@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -79,6 +81,69 @@ INSTANTIATE_TEST_SUITE_P(
                         "(dd if=/dev/zero of=$D/fill bs=4k 2>/dev/null; true)",
                         "en", "The save file cannot be written: progress will not be saved"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// File modes bind a player, not root: as root the game runs as the user nobody, who owns the store.
+std::string as_player(const std::string& data_dir) {
+  if (::geteuid() != 0) return "";
+  if (std::system(("chown -R 65534:65534 " + quote(data_dir)).c_str()) != 0) return "";
+  return "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+}
+
+// What a game killed after a save leaves: the save still in the write-ahead log beside the file.
+void leave_in_log(const std::string& file, int coins) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::string sql = "UPDATE prefs SET value = " + std::to_string(coins) + " WHERE key = 'have_coin'";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+struct ReadOnlyFile {
+  const char* name;
+  bool save_in_log;  ///< The last save never reached the file, only its log.
+  int coins;         ///< What the player holds.
+};
+
+class ReadOnlyFiles : public ::testing::TestWithParam<ReadOnlyFile> {};
+
+}  // namespace
+
+TEST_P(ReadOnlyFiles, AreReadAndTakeSavesAgainOnceTheyAreWritable) {
+  TempDir dir;
+  const std::string data = dir.file("data");
+  const std::string file = data + "/prefs.sqlite";
+  write_store(data);
+  if (GetParam().save_in_log) leave_in_log(file, GetParam().coins);
+  const std::string player = as_player(data);
+  if (::geteuid() == 0 && player.empty()) GTEST_SKIP() << "root, and no other user to run the game as";
+  namespace fs = std::filesystem;
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+  const std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), args.begin(), args.end());
+    return more;
+  };
+  Result r = run(with({"--dump-state", "-"}), player);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["have_coin"], GetParam().coins);
+  EXPECT_THAT(r.err, HasSubstr("cannot be written"));
+
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  r = run(with({"--set", "have_coin=900"}), player);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "") << "a save to the file made writable again";
+  r = run(with({"--dump-state", "-"}), player);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["state"]["have_coin"], 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReadOnlyFiles,
+                         ::testing::Values(ReadOnlyFile{"AfterAGameThatEnded", false, 500},
+                                           ReadOnlyFile{"AfterAGameKilledAfterASave", true, 700}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Store, ASecondInstanceOnTheSameStoreSaysSoAndExitsWithTwo) {
   TempDir dir;

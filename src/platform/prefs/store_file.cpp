@@ -139,14 +139,22 @@ sqlite3* open_db(const std::string& name, int flags, std::string& error, int& co
 }
 
 // A file that cannot be written (read-only file, folder or file system, a full disk) is still
-// read, so that the player keeps what they earned. Where even the log's index cannot be made,
-// the file is read as it stands: every save folds its log into the file, so it holds them all.
+// read, so that the player keeps what they earned. Without a log beside it the file holds every
+// save and is read as it stands, creating nothing: a log index made now would take the file's
+// read-only mode and keep later saves from it once the file is writable again. A log left by a
+// killed game needs its index to be read; where even that cannot be made, the file as it stands
+// is the last generation that reached it.
 sqlite3* open_for_reading(const std::string& path, Check& check) {
   std::string uri = "file:";
   for (char c : path) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  std::error_code ec;
+  const std::uintmax_t log_size = fs::file_size(path + "-wal", ec);
+  const bool log_beside = !ec && log_size > 0;
+  std::vector<std::string> names{uri + "?immutable=1"};
+  if (log_beside) names.insert(names.begin(), uri);
   std::string error;
   int code = SQLITE_OK;
-  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+  for (const std::string& name : names) {
     sqlite3* db = open_db(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error, code);
     if (!db) continue;
     bool empty = false;
