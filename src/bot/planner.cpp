@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "bot/threat_watcher.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/nav/nav_world.h"
@@ -99,26 +100,14 @@ Object* exit_object(platform::Scene& scene) {
   return nullptr;
 }
 
-// Each metre of the way that runs this near an enemy on its storey costs as much as this many metres.
-constexpr float kEnemyNear = 7;
-constexpr float kEnemyCost = 4;
+// Each metre of the way that some enemy could see, or that runs near one, costs as much as this many metres:
+// a target past an enemy is worth less than one a little farther away from it.
+constexpr float kExposedCost = 6;
 
-// The way's length, with the stretches near an enemy counted dearer: a target past
-// an enemy is worth less than one a little farther away from it.
-float cost_of(const platform::NavPath& p, const std::vector<Vec3>& enemies) {
-  float cost = 0;
-  for (std::size_t i = 1; i < p.corners.size(); ++i) {
-    const Vec3 a = p.corners[i - 1], b = p.corners[i];
-    const float len = glm::distance(a, b);
-    const int pieces = std::max(1, static_cast<int>(len));
-    for (int k = 0; k < pieces; ++k) {
-      const Vec3 at = a + (b - a) * ((k + 0.5f) / pieces);
-      bool near = false;
-      for (const Vec3& e : enemies) near = near || (std::abs(e.y - at.y) < 2 && glm::distance(e, at) < kEnemyNear);
-      cost += len / pieces * (near ? kEnemyCost : 1);
-    }
-  }
-  return cost;
+float path_length(const platform::NavPath& p) {
+  float d = 0;
+  for (std::size_t i = 1; i < p.corners.size(); ++i) d += glm::distance(p.corners[i - 1], p.corners[i]);
+  return d;
 }
 
 float rough_distance(Vec3 a, Vec3 b) {
@@ -153,14 +142,13 @@ std::optional<Target> Planner::choose(platform::Scene& scene, Vec3 feet, double 
   std::stable_sort(w.targets.begin(), w.targets.end(),
                    [&](const Target& a, const Target& b) { return rough_distance(feet, a.at) < rough_distance(feet, b.at); });
   if (w.targets.size() > kPathSearches) w.targets.resize(kPathSearches);
-  std::vector<Vec3> enemies;
-  for (Object* e : scene.find_all_with_tag("Enemy")) enemies.push_back(e->transform().position());
+  const std::vector<Vec3> enemies = ThreatWatcher::enemies(scene);
   std::optional<Target> best;
   float best_length = 0;
   for (const Target& t : w.targets) {
     const platform::NavPath path = scene.nav().find_path(feet, t.at);
     if (!path.complete) continue;
-    const float length = cost_of(path, enemies);
+    const float length = path_length(path) + kExposedCost * ThreatWatcher::exposed_metres(scene, path.corners, enemies);
     if (!best || length < best_length) {
       best = t;
       best_length = length;

@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/input/input.h"
+#include "platform/nav/nav_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_layout.h"
 #include "platform/ui/ui_system.h"
@@ -36,6 +37,21 @@ constexpr double kDoorPatience = 5;
 // A flight ends after this long without danger; the refuge is chosen again this often.
 constexpr double kCalm = 3;
 constexpr double kRechooseRefuge = 1.0;
+// A door walked through is shut from this far past its middle (inside its zone), unless an
+// enemy is this near: then running on matters more.
+constexpr float kShutFrom = 0.55f;
+constexpr float kShutTo = 1.4f;
+constexpr float kShutLateral = 0.9f;
+constexpr float kShutEnemyNear = 4;
+constexpr double kShutPatience = 3;
+// A closed door is not opened while an enemy beyond it stands this near, for at most this long.
+constexpr float kDoorEnemyNear = 10;
+constexpr double kDoorWaitLongest = 30;
+// The way this far ahead is looked over for enemies' eyes this often; while it lies in view and the
+// bot stands out of it, the bot waits, for at most this long at a time.
+constexpr float kLookAhead = 12;
+constexpr double kLookAheadEvery = 0.4;
+constexpr double kLongestHold = 20;
 // The camera this far from the player's eyes is riding an enemy (a visionjack use).
 constexpr float kCameraAway = 1.0f;
 
@@ -44,6 +60,19 @@ bool camera_on_player(platform::Scene& scene, const Body& body) {
   if (!cam) return false;
   const Vec3 p = cam->object().transform().position();
   return glm::length(Vec2(p.x - body.feet.x, p.z - body.feet.z)) < kCameraAway;
+}
+
+// The leaf's middle along its width, from the hinge.
+constexpr float kLeafMiddle = 0.45f;
+
+// The nearest enemy, on the ground, of those whose feet are on the storey of `floor`; far away when none is.
+float nearest_enemy(platform::Scene& scene, Vec3 at, float floor) {
+  float nearest = 1e9f;
+  for (platform::Object* e : scene.find_all_with_tag("Enemy")) {
+    const Vec3 p = e->transform().position();
+    if (std::abs(p.y - floor) < 2) nearest = std::min(nearest, glm::length(Vec2(p.x - at.x, p.z - at.z)));
+  }
+  return nearest;
 }
 
 bool is_or_under(platform::Object* o, std::uint64_t serial) {
@@ -77,6 +106,7 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
     open_door(engine, in, fingers, body, now);
     return;
   }
+  if (close_behind(engine, in, fingers, body, now)) return;
   if (fleeing_) {
     if (threat && (!refuge_ || now - refuge_chosen_at_ > kRechooseRefuge)) {
       refuge_ = ThreatWatcher::refuge(engine.scene(), body.feet, threat->enemy);
@@ -124,6 +154,26 @@ void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& f
     }
   }
   const Target t = *target_;
+  if (now >= next_look_ahead_) {
+    next_look_ahead_ = now + kLookAheadEvery;
+    const std::vector<Vec3> enemies = ThreatWatcher::enemies(scene);
+    const platform::NavPath way = scene.nav().find_path(body.feet, t.at);
+    way_watched_ = !ThreatWatcher::exposed(scene, enemies, body.feet) &&
+                   ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
+  }
+  if (way_watched_) {
+    if (holding_since_ < 0) holding_since_ = now;
+    if (now - holding_since_ < kLongestHold) {
+      PathFollower::stand(in, fingers);
+      return;
+    }
+    // Waited long enough for this one: another target may lie out of view.
+    planner_.give_up(t, now + kGiveUpFor / 4);
+    target_.reset();
+    holding_since_ = -1;
+    return;
+  }
+  holding_since_ = -1;
   const Step step = follower_.walk(scene, in, fingers, body, t.at, t.reach - kInsideReach, now);
   if (step.door) {
     door_ = step.door;
@@ -176,11 +226,59 @@ void RunPlayer::open_door(platform::Engine& engine, platform::Input& in, Fingers
   for (const auto& o : scene.objects())
     if (o->serial() == door_->leaf && !o->destroyed()) leaf = o.get();
   if (!leaf || !PathFollower::closed(*leaf) || now - door_since_ > kDoorPatience) {
+    if (leaf && leaf->parent() && !PathFollower::closed(*leaf)) {
+      const platform::Transform& group = leaf->parent()->transform();
+      Passage p;
+      p.leaf = leaf->serial();
+      p.middle = Vec3(group.world_matrix() * platform::Vec4(kLeafMiddle, 0, 0, 1));
+      p.across = group.rotation() * Vec3(0, 0, 1);
+      p.along = group.rotation() * Vec3(1, 0, 0);
+      p.from_side = glm::dot(body.feet - p.middle, p.across) < 0 ? -1.0f : 1.0f;
+      passage_ = p;
+    }
     door_.reset();
+    door_waited_since_ = -1;
     follower_.forget();
     return;
   }
+  // An enemy just beyond the door would see the bot the moment it opens: wait for it to go.
+  if (!fleeing_ && nearest_enemy(engine.scene(), door_->point, body.feet.y) < kDoorEnemyNear) {
+    if (door_waited_since_ < 0) door_waited_since_ = now;
+    if (now - door_waited_since_ < kDoorWaitLongest) {
+      PathFollower::stand(in, fingers);
+      door_since_ = now;
+      return;
+    }
+  }
   if (tap_at(engine, in, fingers, body, door_->point, door_->leaf)) next_tap_ = now + kDoorSwing;
+}
+
+bool RunPlayer::close_behind(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body,
+                             double now) {
+  if (!passage_) return false;
+  platform::Scene& scene = engine.scene();
+  const platform::Object* leaf = nullptr;
+  for (const auto& o : scene.objects())
+    if (o->serial() == passage_->leaf && !o->destroyed()) leaf = o.get();
+  const float across = glm::dot(body.feet - passage_->middle, passage_->across);
+  const float along = glm::dot(body.feet - passage_->middle, passage_->along);
+  const bool crossed = across * passage_->from_side < 0;
+  const bool busy = passage_->closing_since >= 0;
+  // Gone (broken or shut), walked back, or walked on out of the door's zone: nothing to shut.
+  const bool done = !leaf || PathFollower::closed(*leaf) || (!crossed && std::abs(across) > 2.5f) ||
+                    (crossed && (std::abs(across) > kShutTo || std::abs(along) > kShutLateral)) ||
+                    (busy && now - passage_->closing_since > kShutPatience) ||
+                    nearest_enemy(scene, body.feet, body.feet.y) < kShutEnemyNear;
+  if (done) {
+    if (busy) follower_.forget();
+    passage_.reset();
+    return false;
+  }
+  if (!crossed || std::abs(across) < kShutFrom) return false;
+  if (!busy) passage_->closing_since = now;
+  const Vec3 aim = Vec3(leaf->transform().world_matrix() * platform::Vec4(kLeafMiddle, 1.05f, 0, 1));
+  if (tap_at(engine, in, fingers, body, aim, passage_->leaf)) next_tap_ = now + kDoorSwing;
+  return true;
 }
 
 }  // namespace bot

@@ -30,6 +30,18 @@ class RunPlayer {
               std::uint64_t serial);
   /// Stands before the closed door met on the way and taps it until it opens (or breaks).
   void open_door(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now);
+  /// Shuts the door just walked through, so that no patrol follows; true while it is busy with it.
+  bool close_behind(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now);
+
+  /// A door the bot opened, to be shut once it stands on the far side.
+  struct Passage {
+    std::uint64_t leaf = 0;
+    platform::Vec3 middle{0};   ///< The doorway's middle on the floor.
+    platform::Vec3 across{0};   ///< Horizontal, through the doorway.
+    platform::Vec3 along{0};    ///< Horizontal, along the wall.
+    float from_side = 1;        ///< The side of `across` it was opened from.
+    double closing_since = -1;
+  };
 
   Planner planner_;
   PathFollower follower_;
@@ -39,10 +51,16 @@ class RunPlayer {
   double next_tap_ = 0;       // taps wait for the last one to take effect
   std::optional<DoorAhead> door_;
   double door_since_ = 0;
+  double door_waited_since_ = -1;  // standing at a closed door while an enemy is beyond it
+  std::optional<Passage> passage_;
   std::optional<platform::Vec3> refuge_;
   double refuge_chosen_at_ = -1e9;
   double safe_since_ = -1;     // no danger since then; -1 while in danger or not fleeing
   bool fleeing_ = false;
+  // Waiting out of sight while the way ahead lies in an enemy's view.
+  double next_look_ahead_ = 0;
+  bool way_watched_ = false;
+  double holding_since_ = -1;
   bool jacked_this_hide_ = false;
 };
 
