@@ -7,6 +7,8 @@
 #include "run_binary.h"
 #include "support/picture.h"
 
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace e2e {
@@ -24,8 +26,11 @@ Frame draw(const TempDir& dir, const std::vector<std::string>& scene_args, bool 
                                    "--screenshot", dir.file(tag + ".png"), "--dump-state", "-"};
   if (gles) args.push_back("--gles");
   args.insert(args.end(), scene_args.begin(), scene_args.end());
-  const Result r = run(args, "SDL_VIDEODRIVER=offscreen");
+  // Mesa reports every GL error it raises on stderr under MESA_DEBUG: a call or format that one
+  // context rejects is found even where the picture happens to come out the same.
+  const Result r = run(args, "SDL_VIDEODRIVER=offscreen MESA_DEBUG=1");
   EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_THAT(r.err, Not(HasSubstr("User error"))) << tag;
   if (r.exit_code != 0) return {};
   return {load_picture(dir.file(tag + ".png")), r.state().value("gl_version", "")};
 }
@@ -45,7 +50,7 @@ TEST(WindowedContexts, TheTitleAndAMansionFrameLookTheSameThroughOpenGlEsAsThrou
     TempDir dir;
     const Frame gl = draw(dir, c.args, false), es = draw(dir, c.args, true);
     EXPECT_THAT(es.gl_version, StartsWith("OpenGL ES 3."));
-    EXPECT_THAT(gl.gl_version, ::testing::Not(StartsWith("OpenGL ES")));
+    EXPECT_THAT(gl.gl_version, Not(StartsWith("OpenGL ES")));
     ASSERT_EQ(es.picture.width, gl.picture.width);
     ASSERT_EQ(es.picture.height, gl.picture.height);
     ASSERT_FALSE(gl.picture.rgb.empty());
