@@ -7,9 +7,9 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_clips.h"
 #include "platform/core/scene_loader.h"
-#include "platform/device/desktop_lifecycle.h"
 #include "platform/device/back_key.h"
 #include "platform/device/link_opener.h"
+#include "platform/device/main_thread_lifecycle.h"
 #include "platform/device/safe_area.h"
 #include "platform/device/vibrator.h"
 #include "platform/dialog/scripted_dialog.h"
@@ -56,7 +56,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   ui_ = std::make_unique<UiSystem>();
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);
-  lifecycle_ = std::make_unique<DesktopLifecycle>();
+  lifecycle_ = std::make_unique<MainThreadLifecycle>();
   safe_area_ = std::make_unique<FixedSafeArea>();
   vibrator_ = std::make_unique<DesktopVibrator>();
   scene_ = std::make_unique<Scene>(*this, "");

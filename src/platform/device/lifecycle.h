@@ -20,13 +20,14 @@ std::string_view lifecycle_event_name(LifecycleEvent e);
 std::optional<LifecycleEvent> lifecycle_event_named(std::string_view name);
 
 /// The lifecycle as the game hears it: handlers run on the main thread, once a
-/// frame after input, in the order the system reported the events.
+/// frame after input (a move to the background as it is reported, since the app
+/// may not see another frame), in the order the system reported the events.
 class Lifecycle {
  public:
   using Handler = std::function<void(LifecycleEvent)>;
   virtual ~Lifecycle() = default;
 
-  /// Hands over an event from the system; the handlers hear it at the next update.
+  /// Hands over an event from the system; the handlers hear it at the next update at the latest.
   virtual void report(LifecycleEvent e) = 0;
   /// Raises the events reported since the last update; the engine calls it once a frame.
   virtual void update() = 0;

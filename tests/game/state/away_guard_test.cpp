@@ -15,7 +15,8 @@ TEST_F(StateTest, LeavingTheFrontSavesAndMutesUntilTheAppHasFocusAndTheForegroun
     SCOPED_TRACE(platform::lifecycle_event_name(leave));
     GM::have_coin += 25;  // changed in memory only, as --set does
     engine().lifecycle().report(leave);
-    EXPECT_NE(prefs().get_int("have_coin", -1), GM::have_coin) << "heard at the next frame, not before";
+    // A phone may freeze the app before its next frame once it is in the background: that save comes at once.
+    EXPECT_EQ(prefs().get_int("have_coin", -1) == GM::have_coin, leave == E::Background) << "saved before the frame";
     frames(1);
     EXPECT_EQ(prefs().get_int("have_coin", -1), GM::have_coin);
     EXPECT_TRUE(muted());

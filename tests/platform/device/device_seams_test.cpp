@@ -17,7 +17,7 @@
 #include "platform/core/app.h"
 #include "platform/device/back_key.h"
 #include "platform/device/data_folder.h"
-#include "platform/device/desktop_lifecycle.h"
+#include "platform/device/main_thread_lifecycle.h"
 #include "platform/device/link_opener.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
@@ -84,7 +84,7 @@ TEST(LinkOpener, AHeadlessRunKeepsItsLinksInOrderAndOpensNothing) {
 std::pair<bool, bool> press(const platform::BackKey& back, SDL_Keycode key) {
   platform::Input input;
   platform::App app;
-  platform::DesktopLifecycle lifecycle;
+  platform::MainThreadLifecycle lifecycle;
   const auto frame = [&](Uint32 type) {
     SDL_Event e{};
     e.type = type;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/device/desktop_lifecycle.h"
+#include "platform/device/main_thread_lifecycle.h"
 
 namespace {
 
@@ -24,16 +24,34 @@ TEST(Lifecycle, TheAppIsInFrontOnlyWhileItHasFocusAndIsInTheForeground) {
       {{E::LowMemory}, true},
   };
   for (const Case& c : cases) {
-    platform::DesktopLifecycle life;
+    platform::MainThreadLifecycle life;
     for (E e : c.events) life.report(e);
-    EXPECT_TRUE(life.in_front()) << "nothing changes before the update";
     life.update();
     EXPECT_EQ(life.in_front(), c.in_front) << c.events.size() << " events";
   }
 }
 
+// A phone freezes the app inside the event pump once it has taken the move to the background,
+// before the frame's update, and may end it there: that move cannot wait for the update.
+TEST(Lifecycle, EventsWaitForTheUpdateButAMoveToTheBackgroundIsHeardAtOnceAfterThoseBeforeIt) {
+  platform::MainThreadLifecycle life;
+  std::vector<E> heard;
+  life.subscribe(&heard, [&](E e) { heard.push_back(e); });
+  life.report(E::FocusLost);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(life.in_front());
+  life.report(E::Background);
+  EXPECT_EQ(heard, (std::vector<E>{E::FocusLost, E::Background}));
+  EXPECT_FALSE(life.in_front());
+  life.report(E::Foreground);
+  life.report(E::LowMemory);
+  EXPECT_EQ(heard.size(), 2u);
+  life.update();
+  EXPECT_EQ(heard, (std::vector<E>{E::FocusLost, E::Background, E::Foreground, E::LowMemory}));
+}
+
 TEST(Lifecycle, HandlersHearEachEventOnceInOrderUntilTheirOwnerLeaves) {
-  platform::DesktopLifecycle life;
+  platform::MainThreadLifecycle life;
   std::vector<E> first, second;
   int owner_a = 0, owner_b = 0;
   life.subscribe(&owner_a, [&](E e) { first.push_back(e); });

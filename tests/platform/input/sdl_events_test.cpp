@@ -7,7 +7,7 @@
 
 #include "platform/core/app.h"
 #include "platform/core/log.h"
-#include "platform/device/desktop_lifecycle.h"
+#include "platform/device/main_thread_lifecycle.h"
 #include "platform/dialog/sdl_dialog.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
@@ -72,7 +72,7 @@ class SdlEventsTest : public ::testing::Test {
 
   platform::Input input;
   platform::App app;
-  platform::DesktopLifecycle lifecycle;
+  platform::MainThreadLifecycle lifecycle;
 };
 
 TEST_F(SdlEventsTest, KeysArriveByTheirLowerCaseNamesWithOneDownEdgeAndRepeatsIgnored) {
@@ -192,7 +192,8 @@ TEST_F(SdlEventsTest, WindowFocusMinimisingAndThePhonesAppEventsReachTheLifecycl
   app_event(SDL_APP_DIDENTERFOREGROUND);
   app_event(SDL_APP_LOWMEMORY);
   pump();
-  EXPECT_TRUE(heard.empty()) << "handlers hear the events at the lifecycle's update, not inside the pump";
+  // A move to the background is heard inside the pump (a phone's SDL blocks in it right after), the rest at the update.
+  EXPECT_EQ(heard, (std::vector<E>{E::FocusLost, E::Background, E::Foreground, E::FocusGained, E::Background}));
   lifecycle.update();
   EXPECT_EQ(heard, (std::vector<E>{E::FocusLost, E::Background, E::Foreground, E::FocusGained, E::Background,
                                    E::Foreground, E::LowMemory}));
