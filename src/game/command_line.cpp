@@ -18,6 +18,8 @@ namespace {
 constexpr float kShortestStep = 0.001f;
 // A day of game clock: more than any run, test or tool needs.
 constexpr float kLongestRun = 86400;
+// Larger than any screen, and than the frame buffer a GL driver makes.
+constexpr int kLargestWindow = 16384;
 
 template <class T>
 bool parse_number(const std::string& text, T& out) {
@@ -123,8 +125,9 @@ std::optional<RunOptions> parse_command_line(int argc, char** argv, std::string&
     } else if (flag == "--window-size") {
       std::array<int, 2> size{};
       if (!value(v)) return std::nullopt;
-      if (!parse_list(v, 'x', size) || size[0] < 64 || size[1] < 64) {
-        error = "--window-size needs WIDTHxHEIGHT in pixels, at least 64x64, not '" + excerpt(v) + "'";
+      if (!parse_list(v, 'x', size) || size[0] < 64 || size[1] < 64 || size[0] > kLargestWindow ||
+          size[1] > kLargestWindow) {
+        error = "--window-size needs WIDTHxHEIGHT in pixels, from 64x64 to 16384x16384, not '" + excerpt(v) + "'";
         return std::nullopt;
       }
       o.window_size = {size[0], size[1]};

@@ -45,6 +45,16 @@ int fail(int code, const std::string& line) {
   return code;
 }
 
+// A file the run writes at its end: a folder that is missing is said before the run, not after it.
+bool can_be_written_later(const std::string& flag, const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) error = flag + " " + platform::excerpt(path) + ": is a folder, not a file";
+  else if (!fs::is_directory(folder, ec)) error = flag + " " + platform::excerpt(path) + ": no folder " + platform::excerpt(folder.string());
+  return error.empty();
+}
+
 bool write_dump(platform::Engine& engine, const std::string& target) {
   const std::string text = dump_state(engine).dump(2) + "\n";
   if (target == "-") {
@@ -88,7 +98,13 @@ int run(const RunOptions& o) {
   if (!o.font.empty() && !platform::font_opens(o.font, error)) return fail(2, "--font " + error);
   if (!o.export_sounds.empty() && std::filesystem::exists(o.export_sounds) &&
       !std::filesystem::is_directory(o.export_sounds))
-    return fail(2, "--export-sounds " + o.export_sounds + ": not a folder");
+    return fail(2, "--export-sounds " + platform::excerpt(o.export_sounds) + ": not a folder");
+  // A mistyped folder would leave the player's saves nowhere, with the game going on.
+  if (!o.data_dir.empty() && std::filesystem::exists(o.data_dir) && !std::filesystem::is_directory(o.data_dir))
+    return fail(2, "--data-dir " + platform::excerpt(o.data_dir) + ": not a folder");
+  if (!o.screenshot.empty() && !can_be_written_later("--screenshot", o.screenshot, error)) return fail(2, error);
+  if (!o.dump_state.empty() && o.dump_state != "-" && !can_be_written_later("--dump-state", o.dump_state, error))
+    return fail(2, error);
 
   std::unique_ptr<platform::Engine> engine;
   try {

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--safe-area", "88,0,0"}, "--safe-area needs"},
                       BadRun{{"--safe-area", "88,0,-4,0"}, "--safe-area needs"},
                       BadRun{{"--window-size", "1280x"}, "--window-size needs"},
+                      BadRun{{"--window-size", "100000x100000"}, "--window-size needs"},
+                      // Files the run writes, refused before it starts rather than after it ends.
+                      BadRun{{"--data-dir", "@/bad.txt"}, "--data-dir"},
+                      BadRun{{"--dump-state", "@/nowhere/state.json"}, "--dump-state"},
+                      BadRun{{"--screenshot", "@/scenes"}, "is a folder, not a file"},
                       // A value's own line breaks stay out of the one-line error.
                       BadRun{{"--window-size", "1280\nx720"}, "--window-size needs"},
                       BadRun{{"--safe-area", "88,0\n,0,0"}, "--safe-area needs"}));
