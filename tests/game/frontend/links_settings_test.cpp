@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_settings.h"
 #include "frontend/link_settings.h"
 #include "platform/core/app.h"
 
@@ -62,6 +63,17 @@ TEST_F(SettingsFile, AMissingOrMalformedFileIsAOneLineErrorNamingTheFile) {
     write(text);
     error.clear();
     EXPECT_FALSE(game::LinkSettings::read(path, error)) << text;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << text;
+    EXPECT_EQ(error.rfind(path, 0), 0u) << error;
+  }
+  // Identifiers the ad SDK would be given: of the forms "<publisher>~<number>" and "<publisher>/<number>".
+  const char* bad_ads[] = {R"({"ads": {"app_id": "pub-1/2"}})", R"({"ads": {"app_id": "~123"}})",
+                           R"({"ads": {"coin_video_unit": "pub-1/"}})", R"({"ads": {"ad_single_unit": "pub-1/12a"}})",
+                           R"({"ads": {"banner_unit": "pub-1/1"}})", R"({"ads": {"skill_video_unit": 5}})"};
+  for (const char* text : bad_ads) {
+    write(text);
+    error.clear();
+    EXPECT_FALSE(game::AdSettings::read(path, error)) << text;
     EXPECT_EQ(error.find('\n'), std::string::npos) << text;
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;
   }
