@@ -41,10 +41,12 @@ nlohmann::ordered_json dump_state(platform::Engine& engine) {
   for (const auto& o : engine.scene().objects()) {
     if (o->destroyed()) continue;
     const platform::Vec3 p = o->transform().position();
+    const platform::Vec3 r = o->transform().euler_angles();
     nlohmann::ordered_json j = {{"name", o->name()},
                         {"tag", o->tag()},
                         {"active", o->active_in_hierarchy()},
-                        {"position", {p.x, p.y, p.z}}};
+                        {"position", {p.x, p.y, p.z}},
+                        {"rotation", {r.x, r.y, r.z}}};
     if (auto* t = o->get<platform::Text>()) j["text"] = t->text();
     objects.push_back(std::move(j));
   }

@@ -202,3 +202,36 @@ TEST(InputScripts, TapsInConsecutiveFramesAreEachTheirOwnTap) {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+// The same drag on the 1136 x 640 canvas turns the view by the same angle whatever the
+// frame rate and however many pixels the window has: 300 canvas units, 300 * 0.7 * 7 / 30 degrees.
+TEST(InputScripts, ADragTurnsByItsLengthOnTheCanvasAtEitherFrameRateInAnyWindow) {
+  TempDir dir;
+  dir.write("scenes/look.json", R"({"objects": [
+    {"name": "player", "tag": "Player", "components": [{"type": "PlayerController"}]}]})");
+  struct Case {
+    const char* window;
+    const char* dt;
+    float pixels_per_unit;
+  };
+  for (const Case& c : {Case{"1136x640", "0.0333333", 1}, Case{"1136x640", "0.0166667", 1},
+                        Case{"2272x1280", "0.0333333", 2}, Case{"2340x1080", "0.0166667", 1080.0f / 640}}) {
+    SCOPED_TRACE(std::string(c.window) + " every " + c.dt + " s");
+    const auto at = [&](float units) { return std::to_string(800 * c.pixels_per_unit + units * c.pixels_per_unit); };
+    const std::string y = std::to_string(320 * c.pixels_per_unit);
+    dir.write("drag.txt", "0.1 touch_down 0 " + at(0) + " " + y + "\n0.2 touch_move 0 " + at(120) + " " + y +
+                              "\n0.3 touch_move 0 " + at(300) + " " + y + "\n0.4 touch_up 0 " + at(300) + " " + y + "\n");
+    const Result r = run({"--headless", "--seconds", "0.6", "--dt", c.dt, "--window-size", c.window, "--data-dir",
+                          dir.file("data"), "--scenes-dir", dir.file("scenes"), "--scene", "look", "--input",
+                          dir.file("drag.txt"), "--dump-state", "-"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto objects = r.state()["objects"];
+    const auto player = std::find_if(objects.begin(), objects.end(), [](const auto& o) { return o["name"] == "player"; });
+    ASSERT_NE(player, objects.end());
+    EXPECT_NEAR((*player)["rotation"][1].get<float>(), 300 * 0.7f * 7 / 30, 0.05f);
+  }
+}
+
+}  // namespace e2e
