@@ -21,7 +21,7 @@ void GetItem::start() {
 void GetItem::getItem() {
   if (!within_reach_or_ask(object(), player, kReach)) return;
   if (ui_item) ui_item->ItemNum(1);
-  show_on_banner(scene(), localized("アイテムを手に入れた", "Picked up an item"));
+  show_on_banner(scene(), localized("金塊を手に入れた", "Picked up gold"));
   if (audio_source) audio_source->play();
   if (auto* box = object().get<platform::BoxCollider>()) box->set_enabled(false);
   if (auto* gold = object().find_child("gold")) destroy(*gold);

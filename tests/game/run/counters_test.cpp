@@ -42,7 +42,7 @@ TEST_F(Counters, ItemsCountWithinReachOnlyAndTheCounterShowsTheTarget) {
   EXPECT_TRUE(far.object().get<platform::BoxCollider>()->enabled());
   near.getItem();
   EXPECT_EQ(label("ui_item"), "1 / 20");
-  EXPECT_EQ(banner_text(), "Picked up an item");
+  EXPECT_EQ(banner_text(), "Picked up gold");
   EXPECT_EQ(game::UiItem::result_item, 1);
   EXPECT_FALSE(near.object().get<platform::BoxCollider>()->enabled());
   EXPECT_TRUE(near.object().get<platform::AudioSource>()->is_playing());
