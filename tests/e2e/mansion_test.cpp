@@ -1,7 +1,10 @@
 // Runs in the real mansion, driven through the binary by input scripts.
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "run_binary.h"
+#include "support/picture.h"
 
 namespace e2e {
 
@@ -73,6 +76,36 @@ TEST(Mansion, ABombRunLeftAloneExplodesAtItsLimitAndEndsOnGameOver) {
   EXPECT_GE(after.state()["state"]["game_time"], 600);
   EXPECT_EQ(after.state()["run_end"]["way"], "exploded");
   EXPECT_EQ(after.state()["run_end"]["shown"], "06:00");
+}
+
+// From the start, north into the hall, east, north along its east wall, then a quarter turn
+// to the left: the door in that wall stands 0.8 m ahead, in the middle of the player's light.
+TEST(Mansion, ADoorUnderAMetreAwayShowsItsGrainInsteadOfOneFlatColour) {
+  TempDir dir;
+  dir.write("door.txt", "0.2 key_down w\n1.39 key_up w\n1.5 key_down a\n2.6 key_up a\n2.7 key_down w\n3.6 key_up w\n"
+                        "3.8 touch_down 0 1130 300\n3.9 touch_move 0 900 300\n4.0 touch_move 0 579 300\n"
+                        "4.1 touch_up 0 579 300\n4.3 key_down w\n4.42 key_up w\n");
+  const Result r = run({"--scene", "scene_mansion", "--set", "game_mode=collect", "--set", "game_level=2", "--set",
+                        "game_enemy=zombie", "--seed", "3", "--dt", "0.0333333", "--seconds", "5", "--data-dir",
+                        dir.file("data"), "--input", dir.file("door.txt"), "--screenshot", dir.file("door.png"),
+                        "--dump-state", "-"},
+                       "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.state()["scene"], "scene_mansion");
+  const Picture p = load_picture(dir.file("door.png"));
+  ASSERT_EQ(p.width, 1136);
+  // Across the leaf, neighbouring pixels differ by the grain; a plain colour steps only at its panels' edges.
+  long steps = 0, count = 0;
+  int brightest = 0;
+  for (int y = 180; y < 480; ++y)
+    for (int x = 580; x < 820; ++x) {
+      steps += std::abs(p.at(x + 1, y)[0] - p.at(x, y)[0]);
+      brightest = std::max<int>(brightest, p.at(x, y)[0]);
+      ++count;
+    }
+  EXPECT_GT(double(steps) / double(count), 3) << "flat";
+  EXPECT_GT(brightest, 100) << "the light misses the door";
+  EXPECT_LT(brightest, 235) << "burning out";
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 // The mansion's building blocks, furniture and pick-ups.
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/texture_library.h"
 
 namespace platform::shapes {
 
@@ -9,6 +10,19 @@ const Vec3 kWood{0.42f, 0.26f, 0.14f};
 const Vec3 kDarkWood{0.25f, 0.14f, 0.07f};
 const Vec3 kBrass{0.8f, 0.62f, 0.25f};
 const Vec3 kGold{1.0f, 0.78f, 0.2f};
+
+// Doors are drawn with the wood texture over them, so that close up they show grain
+// instead of one flat colour: their parts' colours are divided by what the grain
+// averages to, and each part keeps its shade on screen.
+Vec3 under_grain(Vec3 shade) {
+  static const Vec3 grain = [] {
+    const TextureData& t = *find_texture("wood");
+    Vec3 sum(0);
+    for (std::size_t i = 0; i < t.rgba.size(); i += 4) sum += Vec3(t.rgba[i], t.rgba[i + 1], t.rgba[i + 2]);
+    return sum / (255.0f * static_cast<float>(t.rgba.size() / 4));
+  }();
+  return shade / grain;
+}
 }  // namespace
 
 MeshData box() { return MeshBuilder().box(Vec3(0), Vec3(1)).build(true); }
@@ -47,29 +61,30 @@ MeshData bomb() {
 }
 
 MeshData exit_door() {
-  // A double front door in its frame, 2.2 m wide, 2.6 m high, origin at the floor centre.
+  // A double front door in its frame, 2.2 m wide, 2.6 m high, origin at the floor centre; drawn under wood grain.
   MeshBuilder b;
-  b.box({-1.05f, 1.3f, 0}, {0.14f, 2.6f, 0.3f}, kDarkWood)
-      .box({1.05f, 1.3f, 0}, {0.14f, 2.6f, 0.3f}, kDarkWood)
-      .box({0, 2.55f, 0}, {2.24f, 0.14f, 0.3f}, kDarkWood)
-      .box({0, 2.72f, 0}, {1.4f, 0.2f, 0.32f}, kDarkWood);
+  const Vec3 frame = under_grain(kDarkWood);
+  b.box({-1.05f, 1.3f, 0}, {0.14f, 2.6f, 0.3f}, frame)
+      .box({1.05f, 1.3f, 0}, {0.14f, 2.6f, 0.3f}, frame)
+      .box({0, 2.55f, 0}, {2.24f, 0.14f, 0.3f}, frame)
+      .box({0, 2.72f, 0}, {1.4f, 0.2f, 0.32f}, frame);
   for (int side : {-1, 1}) {
     const float x = 0.49f * side;
-    b.box({x, 1.24f, 0}, {0.96f, 2.48f, 0.08f}, kWood);
-    for (float y : {0.6f, 1.7f}) b.box({x, y, -0.045f}, {0.64f, 0.8f, 0.02f}, kDarkWood);  // panels
-    b.box({0.08f * side, 1.15f, -0.07f}, {0.04f, 0.2f, 0.06f}, kBrass);  // pull handles
+    b.box({x, 1.24f, 0}, {0.96f, 2.48f, 0.08f}, under_grain(kWood));
+    for (float y : {0.6f, 1.7f}) b.box({x, y, -0.045f}, {0.64f, 0.8f, 0.02f}, frame);  // panels
+    b.box({0.08f * side, 1.15f, -0.07f}, {0.04f, 0.2f, 0.06f}, under_grain(kBrass));  // pull handles
   }
-  b.box({0, 2.72f, -0.17f}, {0.6f, 0.12f, 0.02f}, {0.1f, 0.55f, 0.15f});  // the green exit sign
+  b.box({0, 2.72f, -0.17f}, {0.6f, 0.12f, 0.02f}, under_grain({0.1f, 0.55f, 0.15f}));  // the green exit sign
   return b.build();
 }
 
 MeshData door_leaf() {
-  // Hinged at the origin: the leaf runs along +x so that turning the object swings it.
+  // Hinged at the origin: the leaf runs along +x so that turning the object swings it; drawn under wood grain.
   MeshBuilder b;
-  b.box({0.45f, 1.05f, 0}, {0.9f, 2.1f, 0.06f}, kWood);
+  b.box({0.45f, 1.05f, 0}, {0.9f, 2.1f, 0.06f}, under_grain(kWood));
   for (float y : {0.55f, 1.5f})
-    for (float z : {-0.035f, 0.035f}) b.box({0.45f, y, z}, {0.6f, 0.7f, 0.015f}, kDarkWood);
-  for (float z : {-0.06f, 0.06f}) b.sphere({0.8f, 1.0f, z}, Vec3(0.06f), kBrass, 8);
+    for (float z : {-0.035f, 0.035f}) b.box({0.45f, y, z}, {0.6f, 0.7f, 0.015f}, under_grain(kDarkWood));
+  for (float z : {-0.06f, 0.06f}) b.sphere({0.8f, 1.0f, z}, Vec3(0.06f), under_grain(kBrass), 8);
   return b.build();
 }
 
