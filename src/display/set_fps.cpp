@@ -8,7 +8,9 @@ namespace game {
 
 void SetFps::declare(platform::ClassBuilder<SetFps>& c) { c.field("game_speed_up", &SetFps::game_speed_up); }
 
+void SetFps::awake() { apply(); }
+
 // The scene's speed-up asks for 60 whatever the player chose; otherwise the player's option decides.
-void SetFps::awake() { engine().time().target_frame_rate = game_speed_up ? 60 : Options::fps; }
+void SetFps::apply() { engine().time().target_frame_rate = game_speed_up ? 60 : Options::fps; }
 
 }  // namespace game

@@ -9,6 +9,8 @@ class SetFps : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<SetFps>& c);
   void awake() override;
+  /// Asks for the scene's frame rate again, after the player changed theirs.
+  void apply();
 
   bool game_speed_up = false;  ///< True asks for 60 frames per second, false for the player's choice (30 by default).
 };

@@ -1,8 +1,10 @@
 #include "options/opt_fps.h"
 
+#include "display/set_fps.h"
 #include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/ui/widgets.h"
 
 namespace game {
@@ -19,7 +21,8 @@ void OptFps::start() {
 void OptFps::changeFps(int index) {
   if (index != 0 && index != 1) return;
   Options::change(engine().prefs(), Options::fps, index == 1 ? 60 : 30);
-  engine().time().target_frame_rate = Options::fps;
+  // The scene's SetFps decides, so that a sped-up scene stays at 60.
+  for (SetFps* s : scene().all_of<SetFps>()) s->apply();
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ class Dropdown;
 
 namespace game {
 
-/// The frame-rate menu: entry 0 asks for 30 frames a second, entry 1 for 60, from the next frame on.
+/// The frame-rate menu: entry 0 asks for 30 frames a second, entry 1 for 60, from the next frame on
+/// (a scene that speeds up keeps its 60).
 class OptFps : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<OptFps>& c);

@@ -6,6 +6,7 @@
 
 #include "display/low_resolution_camera.h"
 #include "game/register_game.h"
+#include "options/opt_fps.h"
 #include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -93,6 +94,13 @@ TEST_F(DisplayTest, SetFpsAsksForThePlayersFrameRateOrSixtyWhenSpedUp) {
          (c.speed_up ? "true" : "false") + "}]}]");
     EXPECT_EQ(engine->time().target_frame_rate, c.expected) << c.option << (c.speed_up ? " sped up" : "");
   }
+  // The options panel's frame-rate menu goes through the scene's rule: a sped-up scene stays at 60.
+  open(R"([{"name": "fps", "components": [{"type": "SetFps", "game_speed_up": true}]},
+           {"name": "menu", "components": [{"type": "Dropdown", "options": ["30 FPS", "60 FPS"]}, {"type": "OptFps"}]}])");
+  engine->step(1.0f / 30);
+  find("menu").get<game::OptFps>()->changeFps(0);
+  EXPECT_EQ(game::Options::fps, 30);
+  EXPECT_EQ(engine->time().target_frame_rate, 60);
   game::Options::reset();
 }
 
