@@ -4,6 +4,7 @@
 
 #include "mansion_fixture.h"
 #include "platform/audio/audio_system.h"
+#include "platform/ui/canvas_layout.h"
 #include "platform/ui/widgets.h"
 #include "run/make_survivor.h"
 
@@ -104,6 +105,54 @@ TEST_F(MansionScene, AVisionjackUseRidesOnEachEnemyInTheOrderBothListsShare) {
     const platform::Vec3 at = camera->transform().position();
     EXPECT_NEAR(glm::distance(at, eye), 0, 1e-3f) << "enemy " << k;
     for (int i = 0; i < 30; ++i) engine_->step(1.0f / 30);
+  }
+}
+
+}  // namespace mansion_test
+
+namespace mansion_test {
+
+// On every phone shape, with the notch the long ones report, each control of the run's
+// screen lies inside the safe area, and the captions' box inside it too, over no control.
+TEST_F(MansionScene, TheControlsAndTheCaptionsStayInTheSafeAreaAndApartOnEveryPhoneShape) {
+  struct Shape {
+    const char* name;
+    platform::Vec2 screen;
+    platform::ScreenInsets insets;
+  };
+  platform::Scene& s = run(2, "collect");
+  for (const Shape& shape : {Shape{"16:9", {1280, 720}, {}}, Shape{"19.5:9", {2340, 1080}, {88, 0, 0, 21}},
+                             Shape{"20:9", {1600, 720}, {72, 0, 0, 0}}, Shape{"4:3", {1024, 768}, {}}}) {
+    SCOPED_TRACE(shape.name);
+    const platform::UiRect safe{{shape.insets.left, shape.insets.bottom},
+                                shape.screen - platform::Vec2(shape.insets.right, shape.insets.top)};
+    const auto inside = [&](const platform::UiRect& r) {
+      return r.min.x >= safe.min.x - 0.5f && r.min.y >= safe.min.y - 0.5f && r.max.x <= safe.max.x + 0.5f &&
+             r.max.y <= safe.max.y + 0.5f;
+    };
+    const auto apart = [](const platform::UiRect& a, const platform::UiRect& b) {
+      return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    const auto nodes = platform::CanvasLayout::build(s, shape.screen, shape.insets);
+    const platform::UiNode* captions = nullptr;
+    std::vector<std::pair<std::string, platform::UiRect>> controls;  // as drawn
+    for (const platform::UiNode& n : nodes) {
+      if (n.object->name() == "caption_text") captions = &n;
+      if (n.object->get<platform::Button>()) controls.emplace_back(n.object->name(), n.rect);
+      // The stick takes touches over the whole left half; at rest its ring stands in the middle of it.
+      if (const auto* stick = n.object->get<platform::VirtualJoystick>()) {
+        const float r = stick->radius * n.canvas_scale;
+        controls.emplace_back(n.object->name(), platform::UiRect{n.rect.center() - r, n.rect.center() + r});
+        EXPECT_TRUE(inside(n.rect));
+      }
+    }
+    ASSERT_NE(captions, nullptr);
+    ASSERT_GE(controls.size(), 4u) << "the stick, the skill, the map and the menu";
+    EXPECT_TRUE(inside(captions->rect));
+    for (const auto& [name, rect] : controls) {
+      EXPECT_TRUE(inside(rect)) << name;
+      EXPECT_TRUE(apart(rect, captions->rect)) << name;
+    }
   }
 }
 
