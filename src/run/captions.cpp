@@ -22,6 +22,9 @@ constexpr float kFloorHeight = 2;
 // The heart always beats; it is worth a caption once it quickens, with an enemy this near.
 constexpr float kHeartQuickens = 16;
 constexpr std::size_t kMostLines = 3;
+// The band behind the lines, in canvas units: a line of the label and the margin around them all.
+constexpr float kBandLine = 26;
+constexpr float kBandMargin = 10;
 
 struct Caption {
   const char* clip;
@@ -58,20 +61,25 @@ const char* side_of(platform::Vec3 local) {
 
 void Captions::declare(platform::ClassBuilder<Captions>&) {}
 
-void Captions::start() { txt = object().get<platform::Text>(); }
+void Captions::start() {
+  txt = object().get<platform::Text>();
+  band = object().get<platform::Image>();
+  box = object().get<platform::RectTransform>();
+}
 
+// The band keeps the lines readable over a brightly lit wall.
 void Captions::late_update() {
   if (!txt) return;
   const platform::Camera* ear = platform::Camera::main(scene());
-  if (!Options::captions || !ear) {
-    txt->set_text("");
-    return;
-  }
+  const std::vector<std::string> lines =
+      Options::captions && ear
+          ? lines_for(engine().audio().playing(), ear->transform().position(), ear->transform().rotation())
+          : std::vector<std::string>{};
   std::string text;
-  for (const std::string& line :
-       lines_for(engine().audio().playing(), ear->transform().position(), ear->transform().rotation()))
-    text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
   txt->set_text(text);
+  if (band) band->set_enabled(!lines.empty());
+  if (box) box->size_delta.y = kBandMargin + kBandLine * static_cast<float>(lines.size());
 }
 
 std::vector<std::string> Captions::lines_for(const std::vector<platform::PlayingSound>& sounds, platform::Vec3 ear,

@@ -6,6 +6,8 @@
 #include "platform/core/registry.h"
 
 namespace platform {
+class Image;
+class RectTransform;
 class Text;
 struct PlayingSound;
 }  // namespace platform
@@ -14,7 +16,8 @@ namespace game {
 
 /// Captions for the sounds that matter, when the player asks for them: an enemy's voice
 /// and from which side, footsteps on another floor, a door breaking, a bomb set, the
-/// explosion and the heart once an enemy is near. One short line each, on the caption label of its own object.
+/// explosion and the heart once an enemy is near. One short line each, on the caption label of its own object,
+/// over its own dark band (an Image on the same object), which grows with the lines and hides with none.
 class Captions : public platform::Behaviour {
  public:
   static void declare(platform::ClassBuilder<Captions>& c);
@@ -28,6 +31,8 @@ class Captions : public platform::Behaviour {
 
  private:
   platform::Text* txt = nullptr;
+  platform::Image* band = nullptr;
+  platform::RectTransform* box = nullptr;
 };
 
 }  // namespace game

@@ -67,6 +67,9 @@ TEST_F(CaptionLabel, ShowsWhatPlaysOnlyWhileCaptionsAreOn) {
   game::GM::lang = "en";
   object("cam", "MainCamera", kEar).add<platform::Camera>();
   platform::Object& label = object("captions");
+  auto& band = label.add<platform::Image>();  // the dark band behind the lines
+  band.set_enabled(false);
+  auto& box = label.add<platform::RectTransform>();
   auto& text = label.add<platform::Text>();
   add<game::Captions>(label);
   platform::Object& heart = object("heart");
@@ -80,13 +83,20 @@ TEST_F(CaptionLabel, ShowsWhatPlaysOnlyWhileCaptionsAreOn) {
   voice.play();
   frames(1);
   EXPECT_EQ(text.text(), "") << "captions are off by default";
+  EXPECT_FALSE(band.enabled());
   game::Options::captions = true;
   frames(1);
   EXPECT_EQ(text.text(), "[Heart pounding]\n[Groaning, ahead]");
+  EXPECT_TRUE(band.enabled());
+  const float two_lines = box.size_delta.y;
   beat.stop();
+  frames(1);
+  EXPECT_EQ(text.text(), "[Groaning, ahead]");
+  EXPECT_LT(box.size_delta.y, two_lines) << "the band fits its lines";
   voice.stop();
   frames(1);
   EXPECT_EQ(text.text(), "");
+  EXPECT_FALSE(band.enabled());
   game::GM::reset();
 }
 
