@@ -4,6 +4,13 @@
 
 #include "game/command_line.h"
 #include "game/runner.h"
+#include "platform/render/driver_leaks.h"
+
+#ifdef NOCTARA_LEAK_CHECK
+// The game's own binary says nothing at exit when all is well: LeakSanitizer would list the
+// suppressions it used (test programs set their own options).
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 int main(int argc, char** argv) {
   std::string error;

@@ -1,13 +1,5 @@
 #include "platform/render/driver_leaks.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NOCTARA_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NOCTARA_LEAK_CHECK 1
-#endif
-#endif
-
 #ifdef NOCTARA_LEAK_CHECK
 #include <dlfcn.h>
 #include <link.h>
