@@ -22,6 +22,13 @@ std::uint64_t next_serial() {
 bool alive(const Object& o) { return !o.destroyed() && o.active_in_hierarchy(); }
 
 int order_of(const Behaviour& b) { return b.class_info() ? b.class_info()->execution_order : 0; }
+
+// A copy may make copies as it is made (a floor plan places its markers); nested deeper than
+// this, a template is copying itself. The game's own go one level deep.
+constexpr int kDeepestCopy = 8;
+// Copies of copies multiply: a scene this full is made by a runaway file, not by the game
+// (the mansion holds under a thousand objects).
+constexpr std::size_t kMostObjects = 100000;
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string name)
@@ -39,6 +46,8 @@ Scene::~Scene() {
 }
 
 Object& Scene::create(std::string name, Object* parent) {
+  if (objects_.size() >= kMostObjects)
+    throw SceneError("a scene holds at most " + std::to_string(kMostObjects) + " objects");
   objects_.push_back(std::make_unique<Object>(*this, std::move(name), next_serial()));
   Object& o = *objects_.back();
   if (parent) o.set_parent(parent, false);
@@ -46,6 +55,14 @@ Object& Scene::create(std::string name, Object* parent) {
 }
 
 Object& Scene::instantiate(const Template& t, Vec3 position, Quat rotation) {
+  if (copies_in_progress_ >= kDeepestCopy)
+    throw SceneError(t.file + ": templates copy templates deeper than " + std::to_string(kDeepestCopy) +
+                     " levels (does one copy itself?)");
+  ++copies_in_progress_;
+  struct Done {
+    int& count;
+    ~Done() { --count; }
+  } done{copies_in_progress_};
   LoadContext ctx(engine_, *this, t.file);
   hold_awakes();
   Object& root = build_object(t.data, ctx, nullptr);

@@ -114,6 +114,7 @@ class Scene {
   std::vector<Behaviour*> ordered_;     // by execution order, then creation
   bool order_dirty_ = false;
   int awake_holds_ = 0;
+  int copies_in_progress_ = 0;  // template copies being made, each inside the one before
   std::uint64_t structure_revision_ = 0;  // bumped whenever components or objects come or go
   std::unordered_map<std::type_index, TypeIndex> type_index_;
   bool has_pending_destroy_ = false;

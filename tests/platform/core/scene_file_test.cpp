@@ -129,16 +129,61 @@ INSTANTIATE_TEST_SUITE_P(
                                            std::string(1 << 20, 'x') + "\\n\"]}]}"),
                               "bytes)"}));
 
-TEST_F(SceneFiles, ATemplateThatUsesItselfStopsAtTheNestingLimit) {
-  write("templates/loop.json", R"({"name": "l", "children": [{"name": "m", "template": "loop"}]})");
+struct RunawayTemplate {
+  const char* name;
+  std::vector<std::pair<const char*, std::string>> files;  ///< beside s.json, which copies "loop"
+  const char* message;
+};
+
+void PrintTo(const RunawayTemplate& t, std::ostream* os) { *os << t.name; }
+
+class RunawayTemplates : public EngineTest, public ::testing::WithParamInterface<RunawayTemplate> {};
+
+TEST_P(RunawayTemplates, StopAtALimit) {
+  for (const auto& [file, text] : GetParam().files) write(file, text);
   write("s.json", R"({"objects": [{"name": "x", "template": "loop"}]})");
   EXPECT_THROW(
       try { engine().open_scene("s"); } catch (const platform::SceneError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("children nest deeper than 32 levels"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().message));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("s.json"));
         throw;
       },
       platform::SceneError);
 }
+
+// A plan of 100 x 100 markers.
+std::string wide_plan() {
+  std::string plan;
+  for (int r = 0; r < 100; ++r) plan += std::string(100, 'i') + "\n";
+  return plan;
+}
+
+// A floor plan whose every cell of wide.txt is a marker of this template.
+std::string floor_plan_of(const char* marker) {
+  return std::string(R"({"name": "p", "components": [{"type": "FloorPlan", "plans": ["wide.txt"], "markers": [")") +
+         marker + R"("]}]})";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, RunawayTemplates,
+    ::testing::Values(
+        RunawayTemplate{"CopyingItselfAsAChild",
+                        {{"templates/loop.json", R"({"name": "l", "children": [{"name": "m", "template": "loop"}]})"}},
+                        "children nest deeper than 32 levels"},
+        // The copy is made as the floor plan attaches, on the stack of the copy that holds it.
+        RunawayTemplate{"CopyingItselfAsAFloorPlansMarker",
+                        {{"plan.txt", "Pi\n"},
+                         {"templates/loop.json", R"({"name": "l", "components": [{"type": "FloorPlan",
+                            "plans": ["plan.txt"], "markers": ["i=loop"]}]})"}},
+                        "templates copy templates deeper than 8 levels"},
+        // Each of 10,000 markers copies a plan of 10,000 more.
+        RunawayTemplate{"CopiesOfCopies",
+                        {{"wide.txt", wide_plan()},
+                         {"templates/loop.json", floor_plan_of("i=inner")},
+                         {"templates/inner.json", floor_plan_of("i=dot")},
+                         {"templates/dot.json", R"({"name": "d"})"}},
+                        "a scene holds at most 100000 objects"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFiles, AMissingSceneIsAnError) {
   EXPECT_THROW(engine().open_scene("nowhere"), platform::SceneError);
