@@ -20,6 +20,8 @@ using platform::Vec2;
 namespace {
 // Script taps use touch ids from here on, clear of the ids a script names itself.
 constexpr int kTapTouchId = 1000;
+// Far beyond any screen: the difference of two points stays a finite number (a look drag).
+constexpr float kFarthestPoint = 100000;
 
 const std::pair<const char*, InputEvent::Kind> kKinds[] = {
     {"key_down", InputEvent::Kind::KeyDown},     {"key_up", InputEvent::Kind::KeyUp},
@@ -99,8 +101,8 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
     }
     std::string extra;
     if (!ok || (words >> extra)) return bad("wrong arguments for '" + action + "' (see docs/input-script.md)");
-    if (!std::isfinite(e.time) || !std::isfinite(e.point.x) || !std::isfinite(e.point.y))
-      return bad("times and points must be finite numbers");
+    if (!std::isfinite(e.time) || !(std::abs(e.point.x) <= kFarthestPoint && std::abs(e.point.y) <= kFarthestPoint))
+      return bad("times must be finite numbers, and points within 100000 pixels of the origin");
     const bool key = e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp;
     if (key && !platform::is_key_name(e.name)) return bad("unknown key '" + platform::excerpt(e.name) + "'");
     if (e.kind == InputEvent::Kind::Axis &&

@@ -63,6 +63,8 @@ TEST_P(BadInvocations, GiveOneLineAndExitCodeTwo) {
   dir.write("scenes/late.json", R"({"objects": [{"name": "spawn", "components": [{"type": "MakeSurvivor", "survivor": "bad_survivor"}]}]})");
   dir.write("keys.txt", "0 key_down hyperdrive\n");
   dir.write("axes.txt", "0 axis Sideways 1\n");
+  // Two points this far apart make a look drag of infinite length.
+  dir.write("far.txt", "0.5 touch_down 1 900 300\n0.7 touch_move 1 -3e38 300\n");
   dir.write("linked/scenes/empty.json", R"({"objects": []})");
   dir.write("linked/config/settings.json", R"({"links": {"store_scheme": "javascript"}})");
   std::vector<std::string> args = {"--headless", "--frames", "2"};
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--font", "@/bad.txt"}, "--font"},
                       BadRun{{"--input", "@/keys.txt"}, "keys.txt:1: unknown key 'hyperdrive'"},
                       BadRun{{"--input", "@/axes.txt"}, "axes.txt:1: unknown axis 'Sideways'"},
+                      BadRun{{"--input", "@/far.txt"}, "far.txt:2: times must be finite numbers, and points within"},
                       BadRun{{"--scenes-dir", "@scenes", "--scene", "late"}, "unknown class 'NoSuchThing'"},
                       BadRun{{"--scenes-dir", "@/linked/scenes", "--scene", "empty"}, "\"links.store_scheme\" must be"},
                       // Where saves would land unseen.
