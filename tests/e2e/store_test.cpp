@@ -84,11 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// File modes bind a player, not root: as root the game runs as the user nobody, who owns the store.
+// File modes bind a player, not root: as root the game runs as the user nobody, who owns the
+// store. Empty when that cannot be (no setpriv, or a checkout that nobody may enter).
 std::string as_player(const std::string& data_dir) {
   if (::geteuid() != 0) return "";
+  const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  if (std::system((nobody + " test -x " + quote(NOCTARA_BINARY) + " 2>/dev/null").c_str()) != 0) return "";
   if (std::system(("chown -R 65534:65534 " + quote(data_dir)).c_str()) != 0) return "";
-  return "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+  return nobody + " env";
 }
 
 // What a game killed after a save leaves: the save still in the write-ahead log beside the file.
@@ -118,7 +121,7 @@ TEST_P(ReadOnlyFiles, AreReadAndTakeSavesAgainOnceTheyAreWritable) {
   write_store(data);
   if (GetParam().save_in_log) leave_in_log(file, GetParam().coins);
   const std::string player = as_player(data);
-  if (::geteuid() == 0 && player.empty()) GTEST_SKIP() << "root, and no other user to run the game as";
+  if (::geteuid() == 0 && player.empty()) GTEST_SKIP() << "root, and no other user who can run the game";
   namespace fs = std::filesystem;
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
   const std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data};
