@@ -138,13 +138,30 @@ nlohmann::json expand_template_use(const nlohmann::json& j, LoadContext& ctx) {
 
 }  // namespace
 
+Object& build_described(const nlohmann::json& j, LoadContext& ctx, Object* parent);
+
 Object& build_object(const nlohmann::json& in, LoadContext& ctx, Object* parent) {
   if (!in.is_object()) ctx.fail("an object must be a JSON object");
   // Templates may use templates, so the file's own nesting limit does not bound this.
   int depth = 0;
   for (const Object* p = parent; p; p = p->parent()) ++depth;
   if (depth >= kMaxChildDepth) ctx.fail("children nest deeper than " + std::to_string(kMaxChildDepth) + " levels");
-  const nlohmann::json j = in.contains("template") ? expand_template_use(in, ctx) : in;
+  if (!in.contains("template")) return build_described(in, ctx, parent);
+  const nlohmann::json j = expand_template_use(in, ctx);
+  try {
+    return build_described(j, ctx, parent);
+  } catch (const SceneError& e) {
+    // The object at fault may be one the file does not hold itself, but the template's: the
+    // innermost template is named, once.
+    const std::string what = e.what();
+    constexpr const char* kInCopy = " (in the copy of the template '";
+    if (what.find(kInCopy) != std::string::npos) throw;
+    throw SceneError(what + kInCopy + excerpt(in["template"].get<std::string>()) + "')");
+  }
+}
+
+// One object as the file, or a template with the file's changes, describes it; then its children.
+Object& build_described(const nlohmann::json& j, LoadContext& ctx, Object* parent) {
   static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation",
                                 "scale", "components", "children", "on_tap"};
   for (auto& [key, value] : j.items()) {

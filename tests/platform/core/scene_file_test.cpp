@@ -56,7 +56,8 @@ TEST_F(SceneFiles, ATapBindingCallsTheOperationOnItsObject) {
 
 struct BadFile {
   std::string text;
-  const char* message;  // part of the one-line error
+  const char* message;         // part of the one-line error
+  std::string panel_template;  // templates/panel.json, when the file uses one
 };
 
 void PrintTo(const BadFile& f, std::ostream* os) { *os << f.message; }
@@ -75,6 +76,7 @@ class BrokenSceneFiles : public EngineTest, public ::testing::WithParamInterface
 
 TEST_P(BrokenSceneFiles, FailToLoadWithOneLineNamingTheFileAndObject) {
   write("bad.json", GetParam().text);
+  if (!GetParam().panel_template.empty()) write("templates/panel.json", GetParam().panel_template);
   try {
     engine().open_scene("bad");
     FAIL() << "loaded a broken file";
@@ -120,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{with_objects(R"({"name": "first"}, {"name": "second", "template": "missing"})"),
                               "object 'second': "},
                       BadFile{with_objects(R"({"template": "missing", "name": "x", "children": 3})"), "object 'x'"},
+                      // An object the scene file does not hold itself: the error names the template it came from.
+                      BadFile{with_objects(R"({"name": "menu", "template": "panel"})"),
+                              "object 'value': expected a number, got \"door\" (in the copy of the template 'panel')",
+                              R"({"name": "p", "children": [{"name": "value", "position": ["door", 0, 0]}]})"},
                       // Nesting that overflowed the stack.
                       BadFile{with_objects(nested(R"({"name": "a", "children": [)", R"({"name": "b"})", "]}", 3000)),
                               "nests deeper than 64 levels"},
