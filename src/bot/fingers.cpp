@@ -1,5 +1,7 @@
 #include "bot/fingers.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "platform/input/input.h"
@@ -16,7 +18,29 @@ constexpr Vec2 kLookHome{0.72f, 0.45f};
 constexpr float kLookBand = 0.2f;
 // A lifted finger that moved less than this (pixels) would be a tap on what it shows.
 constexpr float kTapSlop = 12;
+// The first guess of a pixel's turn (degrees), kept until a drag shows better, and the shortest drag (pixels)
+// that teaches anything.
+constexpr float kFirstFeel = 0.7f * 7 / 30;
+constexpr float kTeachingDrag = 3;
 }  // namespace
+
+Fingers::Fingers() : degrees_per_pixel_(kFirstFeel) {}
+
+void Fingers::feel(float yaw) {
+  if (std::abs(dragged_) >= kTeachingDrag) {
+    const float felt = std::remainder(yaw - yaw_, 360.0f) / dragged_;
+    // A drag that turned the view the wrong way, or hardly at all, was not this finger's (a capture turns it).
+    if (felt > kFirstFeel / 50 && felt < kFirstFeel * 50) degrees_per_pixel_ = 0.5f * (degrees_per_pixel_ + felt);
+  }
+  dragged_ = 0;
+  yaw_ = yaw;
+}
+
+void Fingers::turn(platform::Input& in, Vec2 degrees) {
+  const Vec2 drag = degrees / degrees_per_pixel_;
+  dragged_ = drag.x;
+  look(in, drag);
+}
 
 void Fingers::begin_frame(platform::Input& in) {
   if (tap_id_ >= 0) in.touch_up(tap_id_, tap_at_);
@@ -55,6 +79,7 @@ void Fingers::rest_look(platform::Input& in) {
 }
 
 void Fingers::drop_look(platform::Input& in) {
+  dragged_ = 0;
   if (look_id_ < 0) return;
   in.touch_up(look_id_, {in.screen_size().x * 2, in.screen_size().y * 2});
   look_id_ = -1;

@@ -20,8 +20,6 @@ using platform::Vec3;
 
 namespace {
 
-// Degrees the view turns per pixel of drag and second of frame time, as the look feels.
-constexpr float kDegreesPerPixelSecond = 4.9f;
 // The fastest the bot turns its view, degrees per second.
 constexpr float kTurnRate = 400;
 // A path corner counts as passed this close (metres, on the ground).
@@ -64,7 +62,7 @@ bool PathFollower::face(platform::Input& in, Fingers& fingers, const Body& body,
   const float step_turn = std::clamp(turn * 0.6f, -most, most);
   const float step_tilt = std::clamp(tilt * 0.6f, -most, most);
   // Dragging up raises the view: looking down needs a drag downwards.
-  fingers.look(in, Vec2(step_turn, -step_tilt) / (kDegreesPerPixelSecond * dt));
+  fingers.turn(in, Vec2(step_turn, -step_tilt));
   return false;
 }
 

@@ -86,6 +86,7 @@ bool is_or_under(platform::Object* o, std::uint64_t serial) {
 void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fingers) {
   Body body;
   if (!Body::read(engine.scene(), body)) return;
+  fingers.feel(body.yaw);
   const double now = engine.time().time;  // scaled: a paused run pauses the bot's plans too
   const auto threat = ThreatWatcher::assess(engine.scene(), body.feet);
   if (threat) {
