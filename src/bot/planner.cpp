@@ -103,6 +103,8 @@ Object* exit_object(platform::Scene& scene) {
 // Each metre of the way that some enemy could see, or that runs near one, costs as much as this many metres:
 // a target past an enemy is worth less than one a little farther away from it.
 constexpr float kExposedCost = 6;
+// Each metre where a patrol can walk costs this much more: a target in a shut room is a safer one.
+constexpr float kPatrolledCost = 1.5f;
 
 float path_length(const platform::NavPath& p) {
   float d = 0;
@@ -142,13 +144,14 @@ std::optional<Target> Planner::choose(platform::Scene& scene, Vec3 feet, double 
   std::stable_sort(w.targets.begin(), w.targets.end(),
                    [&](const Target& a, const Target& b) { return rough_distance(feet, a.at) < rough_distance(feet, b.at); });
   if (w.targets.size() > kPathSearches) w.targets.resize(kPathSearches);
-  const std::vector<Vec3> enemies = ThreatWatcher::enemies(scene);
+  const std::vector<EnemyWay> enemies = ThreatWatcher::enemies(scene);
   std::optional<Target> best;
   float best_length = 0;
   for (const Target& t : w.targets) {
     const platform::NavPath path = scene.nav().find_path(feet, t.at);
     if (!path.complete) continue;
-    const float length = path_length(path) + kExposedCost * ThreatWatcher::exposed_metres(scene, path.corners, enemies);
+    const float length = path_length(path) + kExposedCost * ThreatWatcher::exposed_metres(scene, path.corners, enemies) +
+                         kPatrolledCost * ThreatWatcher::patrolled_metres(scene, path.corners, enemies);
     if (!best || length < best_length) {
       best = t;
       best_length = length;

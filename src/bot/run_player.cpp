@@ -49,9 +49,13 @@ constexpr float kDoorEnemyNear = 10;
 constexpr double kDoorWaitLongest = 30;
 // The way this far ahead is looked over for enemies' eyes this often; while it lies in view and the
 // bot stands out of it, the bot waits, for at most this long at a time.
-constexpr float kLookAhead = 12;
+constexpr float kLookAhead = 20;
 constexpr double kLookAheadEvery = 0.4;
-constexpr double kLongestHold = 20;
+constexpr double kLongestHold = 30;
+// The visionjack is used while the bot waits out of sight with no enemy this near, at most this often
+// (seconds): while it shows the enemies' views no tap can be aimed.
+constexpr float kJackCalm = 8;
+constexpr double kJackEvery = 40;
 // The camera this far from the player's eyes is riding an enemy (a visionjack use).
 constexpr float kCameraAway = 1.0f;
 
@@ -92,7 +96,6 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
   if (threat) {
     if (!fleeing_) {
       fleeing_ = true;
-      jacked_this_hide_ = false;
       refuge_.reset();
     }
     safe_since_ = -1;
@@ -110,7 +113,7 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
   if (close_behind(engine, in, fingers, body, now)) return;
   if (fleeing_) {
     if (threat && (!refuge_ || now - refuge_chosen_at_ > kRechooseRefuge)) {
-      refuge_ = ThreatWatcher::refuge(engine.scene(), body.feet, threat->enemy);
+      refuge_ = ThreatWatcher::refuge(engine.scene(), body.feet, threat->enemy, refuge_);
       refuge_chosen_at_ = now;
     }
     flee(engine, in, fingers, body, now);
@@ -130,16 +133,18 @@ void RunPlayer::flee(platform::Engine& engine, platform::Input& in, Fingers& fin
     door_since_ = now;
     return;
   }
-  // Hidden at the refuge: a look through the enemies' eyes, once a hiding.
-  if (step.arrived && !jacked_this_hide_ && Planner::skill_uses(engine.scene()) > 0 && now >= next_tap_) {
-    const auto nodes = platform::CanvasLayout::build(engine.scene(), in.screen_size());
-    for (const auto& n : nodes)
-      if (n.object->name() == "bt_skill" && n.interactable && n.alpha > 0.5f) {
-        fingers.tap(in, n.rect.center());
-        jacked_this_hide_ = true;
-        next_tap_ = now + kTapPause;
-      }
-  }
+}
+
+void RunPlayer::jack(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now) {
+  if (now < next_jack_ || now < next_tap_ || Planner::skill_uses(engine.scene()) < 1 ||
+      nearest_enemy(engine.scene(), body.feet, body.feet.y) < kJackCalm)
+    return;
+  for (const auto& n : platform::CanvasLayout::build(engine.scene(), in.screen_size()))
+    if (n.object->name() == "bt_skill" && n.interactable && n.alpha > 0.5f) {
+      fingers.tap(in, n.rect.center());
+      next_jack_ = now + kJackEvery;
+      next_tap_ = now + kTapPause;
+    }
 }
 
 void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now) {
@@ -157,15 +162,29 @@ void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& f
   const Target t = *target_;
   if (now >= next_look_ahead_) {
     next_look_ahead_ = now + kLookAheadEvery;
-    const std::vector<Vec3> enemies = ThreatWatcher::enemies(scene);
+    const std::vector<EnemyWay> enemies = ThreatWatcher::enemies(scene);
     const platform::NavPath way = scene.nav().find_path(body.feet, t.at);
-    way_watched_ = !ThreatWatcher::exposed(scene, enemies, body.feet) &&
-                   ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
+    way_watched_ = ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
+    // Waiting where an enemy will soon see the bot is worse than going: it waits in cover instead, if any.
+    cover_.reset();
+    if (way_watched_ && !ThreatWatcher::safe_to_stay(scene, enemies, body.feet)) {
+      cover_ = ThreatWatcher::cover(scene, body.feet, enemies);
+      way_watched_ = cover_.has_value();
+    }
   }
   if (way_watched_) {
     if (holding_since_ < 0) holding_since_ = now;
     if (now - holding_since_ < kLongestHold) {
+      if (cover_) {
+        const Step step = follower_.walk(scene, in, fingers, body, *cover_, 0.4f, now);
+        if (step.door) {
+          door_ = step.door;
+          door_since_ = now;
+        }
+        if (!step.arrived) return;
+      }
       PathFollower::stand(in, fingers);
+      jack(engine, in, fingers, body, now);
       return;
     }
     // Waited long enough for this one: another target may lie out of view.

@@ -1,7 +1,7 @@
 #pragma once
 // Plays one mansion run: walks to the planner's targets and taps them, opens
 // the doors in its way, runs from the enemies the watcher points out and hides
-// until they are gone, using the visionjack while it hides.
+// until they are gone, using the visionjack while it waits.
 #include <optional>
 
 #include "bot/path_follower.h"
@@ -28,6 +28,8 @@ class RunPlayer {
   /// Turns to a point and taps it once the tap would land on that object; true when tapped.
   bool tap_at(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, platform::Vec3 point,
               std::uint64_t serial);
+  /// Looks through the enemies' eyes (the visionjack), when a use is left and the bot may stand a while.
+  void jack(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now);
   /// Stands before the closed door met on the way and taps it until it opens (or breaks).
   void open_door(platform::Engine& engine, platform::Input& in, Fingers& fingers, const Body& body, double now);
   /// Shuts the door just walked through, so that no patrol follows; true while it is busy with it.
@@ -60,8 +62,9 @@ class RunPlayer {
   // Waiting out of sight while the way ahead lies in an enemy's view.
   double next_look_ahead_ = 0;
   bool way_watched_ = false;
+  std::optional<platform::Vec3> cover_;  // where to wait when the spot the bot stands on will soon be seen
   double holding_since_ = -1;
-  bool jacked_this_hide_ = false;
+  double next_jack_ = 0;
 };
 
 }  // namespace bot

@@ -7,6 +7,8 @@
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_doorway.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 
@@ -29,8 +31,18 @@ constexpr float kSameFloor = 1.5f;
 // A refuge's way must keep this far from the enemy, and be no longer than this.
 constexpr float kPassBy = 3;
 constexpr float kLongestRun = 40;
-// Each metre of a refuge's way in the view of another enemy costs this much of its score.
+// A refuge's score: each metre of its way in the view of another enemy costs this much, and each metre
+// of it this much; a lead over the enemies counts up to this many metres; out of the enemy's sight and
+// out of the sight of where the bot stands are worth this much each; the refuge already run to this
+// much (it is changed only for a clearly better one).
 constexpr float kSeenByOthers = 3;
+constexpr float kLengthCost = 0.3f;
+constexpr float kLeadWorth = 10;
+constexpr float kHiddenWorth = 8;
+constexpr float kKeepWorth = 5;
+// Rooms are looked for this far behind a doorway's middle.
+constexpr float kDoorwayMiddle = 0.45f;
+constexpr float kBehindDoor = 2.0f;
 
 bool sees(platform::Scene& scene, Vec3 enemy, Vec3 feet) {
   const Vec3 eye = enemy + Vec3(0, kEyeHeight, 0);
@@ -49,12 +61,45 @@ bool in_sight_of(platform::Scene& scene, Vec3 enemy, Vec3 spot) {
 
 // The sight rays ignore the player's own body (layer 2) here: the spot is one the player may come to.
 constexpr int kViewMask = platform::kSightMask & ~(1 << 2);
+// The player's walking pace, and the pace guessed for an enemy that still waits for the player to leave the start.
+constexpr float kWalkingPace = 4.2f;
+constexpr float kWakingPace = 4;
 // A player stands this high in an enemy's view (the middle of the body), and is this near an enemy in danger whatever
 // it sees.
 constexpr float kBodyMiddle = 1.0f;
 constexpr float kTooNear = 5;
+// A spot is safe to stay at while nobody sees it for this many seconds; cover is looked for this near
+// (metres), each metre of the way there in some enemy's view costing as much as this many.
+constexpr float kStayAhead = 3;
+constexpr float kCoverSearch = 18;
+constexpr float kCoverExposedCost = 6;
+// A way is tested for where the patrols walk at points this far apart (metres).
+constexpr float kPatrolStep = 2;
 // A door leaf is seen through this many times along one line: the bot opens the doors on its way.
 constexpr int kDoorsSeenThrough = 2;
+
+// A clear line between two spots at a body's middle height: closed doors and walls block it.
+bool clear_line(platform::Scene& scene, Vec3 a, Vec3 b) {
+  const Vec3 from = a + Vec3(0, kBodyMiddle, 0), to = b + Vec3(0, kBodyMiddle, 0);
+  const float d = glm::distance(from, to);
+  return d < 1e-3f || !scene.physics().raycast(from, to - from, d, kViewMask);
+}
+
+// Places to hide: the route points, and spots behind each doorway on both sides (the bot shuts the door
+// behind it).
+std::vector<Vec3> hiding_spots(platform::Scene& scene) {
+  std::vector<Vec3> spots;
+  for (platform::Object* point : scene.find_all_with_tag("RoutePoint")) spots.push_back(point->transform().position());
+  for (const auto& o : scene.objects()) {
+    if (o->destroyed() || !o->get<platform::NavDoorway>()) continue;
+    const platform::Transform& t = o->transform();
+    const Vec3 middle = Vec3(t.world_matrix() * platform::Vec4(kDoorwayMiddle, 0, 0, 1));
+    const Vec3 across = t.rotation() * Vec3(0, 0, 1);
+    spots.push_back(middle + across * kBehindDoor);
+    spots.push_back(middle - across * kBehindDoor);
+  }
+  return spots;
+}
 
 float segment_distance(Vec3 p, Vec3 a, Vec3 b) {
   const Vec3 ab = b - a;
@@ -72,13 +117,33 @@ float path_length(const platform::NavPath& p) {
 
 }  // namespace
 
-std::vector<Vec3> ThreatWatcher::enemies(platform::Scene& scene) {
-  std::vector<Vec3> all;
-  for (platform::Object* e : scene.find_all_with_tag("Enemy")) all.push_back(e->transform().position());
+Vec3 EnemyWay::at(float seconds) const {
+  float left = speed * seconds;
+  for (std::size_t i = 1; i < way.size(); ++i) {
+    const float leg = glm::distance(way[i - 1], way[i]);
+    if (left <= leg) return leg > 0 ? way[i - 1] + (way[i] - way[i - 1]) * (left / leg) : way[i];
+    left -= leg;
+  }
+  return way.back();
+}
+
+std::vector<EnemyWay> ThreatWatcher::enemies(platform::Scene& scene) {
+  std::vector<EnemyWay> all;
+  for (platform::Object* e : scene.find_all_with_tag("Enemy")) {
+    EnemyWay w;
+    w.way.push_back(e->transform().position());
+    if (const platform::NavAgent* agent = e->get<platform::NavAgent>()) {
+      // One still waiting for the player to leave the start walks as soon as the player does.
+      w.speed = agent->speed() > 0 ? agent->speed() : kWakingPace;
+      const platform::NavPath p = scene.nav().find_path(w.now(), agent->destination(), agent->passes_closed_doors());
+      if (p.corners.size() > 1) w.way.insert(w.way.end(), p.corners.begin() + 1, p.corners.end());
+    }
+    all.push_back(std::move(w));
+  }
   return all;
 }
 
-bool ThreatWatcher::in_view(platform::Scene& scene, Vec3 enemy, Vec3 spot) {
+bool ThreatWatcher::in_view(platform::Scene& scene, Vec3 enemy, Vec3 spot, bool through_doors) {
   Vec3 from = enemy + Vec3(0, kEyeHeight, 0);
   const Vec3 to = spot + Vec3(0, kBodyMiddle, 0);
   if (glm::distance(from, to) > kLongestSight) return false;
@@ -87,22 +152,24 @@ bool ThreatWatcher::in_view(platform::Scene& scene, Vec3 enemy, Vec3 spot) {
     if (d < 1e-3f) return true;
     const platform::RayHit hit = scene.physics().raycast(from, to - from, d, kViewMask);
     if (!hit) return true;
-    if (hit.object->name() != "door") return false;
+    if (!through_doors || hit.object->name() != "door") return false;
     from = hit.point + glm::normalize(to - from) * 0.15f;
   }
   return false;
 }
 
-bool ThreatWatcher::exposed(platform::Scene& scene, const std::vector<Vec3>& enemies, Vec3 spot) {
-  for (const Vec3& e : enemies) {
+bool ThreatWatcher::exposed(platform::Scene& scene, const std::vector<EnemyWay>& enemies, Vec3 spot, float seconds,
+                            bool through_doors) {
+  for (const EnemyWay& w : enemies) {
+    const Vec3 e = w.at(seconds);
     if (std::abs(e.y - spot.y) > kStorey) continue;
-    if (glm::distance(e, spot) < kTooNear || in_view(scene, e, spot)) return true;
+    if (glm::distance(e, spot) < kTooNear || in_view(scene, e, spot, through_doors)) return true;
   }
   return false;
 }
 
 float ThreatWatcher::exposed_metres(platform::Scene& scene, const std::vector<Vec3>& corners,
-                                    const std::vector<Vec3>& enemies, float within) {
+                                    const std::vector<EnemyWay>& enemies, float within) {
   float exposed_length = 0, walked = 0;
   for (std::size_t i = 1; i < corners.size() && walked < within; ++i) {
     const Vec3 a = corners[i - 1], b = corners[i];
@@ -110,10 +177,54 @@ float ThreatWatcher::exposed_metres(platform::Scene& scene, const std::vector<Ve
     const int pieces = std::max(1, static_cast<int>(len));
     for (int k = 0; k < pieces && walked < within; ++k) {
       walked += len / pieces;
-      if (exposed(scene, enemies, a + (b - a) * ((k + 0.5f) / pieces))) exposed_length += len / pieces;
+      if (exposed(scene, enemies, a + (b - a) * ((k + 0.5f) / pieces), walked / kWalkingPace))
+        exposed_length += len / pieces;
     }
   }
   return exposed_length;
+}
+
+float ThreatWatcher::patrolled_metres(platform::Scene& scene, const std::vector<Vec3>& corners,
+                                      const std::vector<EnemyWay>& enemies) {
+  if (enemies.empty()) return 0;
+  // The patrols share one mesh: where one can walk, all can.
+  const Vec3 from = enemies.front().now();
+  float patrolled = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Vec3 a = corners[i - 1], b = corners[i];
+    const float len = glm::distance(a, b);
+    const int pieces = std::max(1, static_cast<int>(len / kPatrolStep));
+    for (int k = 0; k < pieces; ++k)
+      if (scene.nav().find_path(from, a + (b - a) * ((k + 0.5f) / pieces), false).complete) patrolled += len / pieces;
+  }
+  return patrolled;
+}
+
+bool ThreatWatcher::safe_to_stay(platform::Scene& scene, const std::vector<EnemyWay>& enemies, Vec3 spot) {
+  for (float t = 0; t <= kStayAhead; t += 1)
+    if (exposed(scene, enemies, spot, t, false)) return false;
+  return true;
+}
+
+std::optional<Vec3> ThreatWatcher::cover(platform::Scene& scene, Vec3 feet, const std::vector<EnemyWay>& enemies) {
+  std::optional<Vec3> best;
+  float best_cost = 0;
+  for (const Vec3& spot : hiding_spots(scene)) {
+    if (std::abs(spot.y - feet.y) > kSameFloor || glm::distance(spot, feet) > kCoverSearch) continue;
+    const platform::NavPath way = scene.nav().find_path(feet, spot);
+    if (!way.complete) continue;
+    const float length = path_length(way);
+    bool stays_hidden = true;
+    for (float t = 0; t <= kStayAhead && stays_hidden; t += 1)
+      stays_hidden = !exposed(scene, enemies, spot, length / kWalkingPace + t);
+    if (!stays_hidden) continue;
+    const float cost = length + kCoverExposedCost * exposed_metres(scene, way.corners, enemies);
+    if (!best || cost < best_cost) {
+      best = spot;
+      best_cost = cost;
+    }
+  }
+  return best;
 }
 
 std::optional<Threat> ThreatWatcher::assess(platform::Scene& scene, Vec3 feet) {
@@ -130,31 +241,33 @@ std::optional<Threat> ThreatWatcher::assess(platform::Scene& scene, Vec3 feet) {
   return worst;
 }
 
-// A refuge is a route point the player reaches well before the enemy, out of
-// its sight, by a way that does not pass it; the spot the player stands on
-// does not count, since standing still is what gets a player caught.
-std::optional<Vec3> ThreatWatcher::refuge(platform::Scene& scene, Vec3 feet, Vec3 enemy) {
-  std::vector<Vec3> others = enemies(scene);
-  std::erase_if(others, [&](Vec3 e) { return glm::distance(e, enemy) < 0.3f; });
+// A refuge is a spot around a corner: out of the enemy's sight and out of the
+// sight of where the bot stands now (where the enemy will look for it), soon
+// out of its view on the way, reached well before any enemy by a way that
+// passes none of them. The spot the player stands on does not count, since
+// standing still is what gets a player caught.
+std::optional<Vec3> ThreatWatcher::refuge(platform::Scene& scene, Vec3 feet, Vec3 enemy, std::optional<Vec3> keep) {
+  const std::vector<EnemyWay> ways = enemies(scene);
+  std::vector<EnemyWay> others = ways;
+  std::erase_if(others, [&](const EnemyWay& w) { return glm::distance(w.now(), enemy) < 0.3f; });
+  std::vector<Vec3> all;
+  for (const EnemyWay& w : ways) all.push_back(w.now());
+  const std::vector<Vec3> spots = hiding_spots(scene);
   std::optional<Vec3> best;
   float best_score = 0;
-  for (platform::Object* point : scene.find_all_with_tag("RoutePoint")) {
-    const Vec3 spot = point->transform().position();
+  for (const Vec3& spot : spots) {
+    if (glm::distance(spot, feet) > kLongestRun || std::abs(spot.y - feet.y) > kStorey) continue;
     const platform::NavPath mine = scene.nav().find_path(feet, spot);
     if (!mine.complete || mine.corners.empty()) continue;
     float length = 0, closest = 1e9f;
     for (std::size_t i = 1; i < mine.corners.size(); ++i) {
       length += glm::distance(mine.corners[i - 1], mine.corners[i]);
-      closest = std::min(closest, segment_distance(enemy, mine.corners[i - 1], mine.corners[i]));
+      for (const Vec3& e : all) closest = std::min(closest, segment_distance(e, mine.corners[i - 1], mine.corners[i]));
     }
     if (length > kLongestRun || length < kPassBy) continue;
-    float theirs = path_length(scene.nav().find_path(enemy, spot));
-    for (const Vec3& other : others) {
-      if (std::abs(other.y - spot.y) > kStorey) continue;
-      theirs = std::min(theirs, path_length(scene.nav().find_path(other, spot)));
-      for (std::size_t i = 1; i < mine.corners.size(); ++i)
-        closest = std::min(closest, segment_distance(other, mine.corners[i - 1], mine.corners[i]));
-    }
+    float theirs = 1e3f;
+    for (const Vec3& e : all)
+      if (std::abs(e.y - spot.y) <= kStorey) theirs = std::min(theirs, path_length(scene.nav().find_path(e, spot)));
     // Out of its sight soon is what ends a chase: the way to the first corner it cannot see costs most.
     float to_cover = length;
     float walked = 0;
@@ -165,8 +278,11 @@ std::optional<Vec3> ThreatWatcher::refuge(platform::Scene& scene, Vec3 feet, Vec
         break;
       }
     }
-    const float score = theirs - 0.5f * length - to_cover + (in_sight_of(scene, enemy, spot) ? 0 : 6) -
-                        (closest < kPassBy ? 30 : 0) - kSeenByOthers * exposed_metres(scene, mine.corners, others);
+    const bool kept = keep && glm::distance(*keep, spot) < 0.5f;
+    const float score = std::min(theirs - length, kLeadWorth) - kLengthCost * length - to_cover +
+                        (in_sight_of(scene, enemy, spot) ? 0 : kHiddenWorth) +
+                        (clear_line(scene, feet, spot) ? 0 : kHiddenWorth) - (closest < kPassBy ? 30 : 0) -
+                        kSeenByOthers * exposed_metres(scene, mine.corners, others) + (kept ? kKeepWorth : 0);
     if (!best || score > best_score) {
       best = spot;
       best_score = score;

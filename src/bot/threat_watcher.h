@@ -20,22 +20,45 @@ struct Threat {
   bool sees = false;  ///< A clear line from its eyes to the player.
 };
 
+/// An enemy as the bot foresees it: the way it walks, from where it stands to where it is going, and its pace.
+struct EnemyWay {
+  std::vector<platform::Vec3> way;  ///< At least one point: where it stands.
+  float speed = 0;
+  platform::Vec3 now() const { return way.front(); }
+  /// Where it will stand after this many seconds, if it walks on as it means to (and then stands).
+  platform::Vec3 at(float seconds) const;
+};
+
 /// Watches the enemies and picks refuges.
 class ThreatWatcher {
  public:
   /// The enemy to run from now, if any.
   static std::optional<Threat> assess(platform::Scene& scene, platform::Vec3 feet);
-  /// A place to run to from this enemy, if the mesh offers one.
-  static std::optional<platform::Vec3> refuge(platform::Scene& scene, platform::Vec3 feet, platform::Vec3 enemy);
-  /// Where the enemies stand now.
-  static std::vector<platform::Vec3> enemies(platform::Scene& scene);
-  /// An enemy's eyes could see a player standing here, with the doors opened that the bot may open.
-  static bool in_view(platform::Scene& scene, platform::Vec3 enemy, platform::Vec3 spot);
-  /// Some enemy could see a player standing here.
-  static bool exposed(platform::Scene& scene, const std::vector<platform::Vec3>& enemies, platform::Vec3 spot);
-  /// Metres of a way (its corners) that lie in some enemy's view or near one, up to `within` metres along it.
+  /// A place to run to from this enemy, if the mesh offers one; `keep`, the one run to so far, is kept
+  /// unless another is clearly better.
+  static std::optional<platform::Vec3> refuge(platform::Scene& scene, platform::Vec3 feet, platform::Vec3 enemy,
+                                              std::optional<platform::Vec3> keep);
+  /// Where the enemies stand and walk to, read from the scene.
+  static std::vector<EnemyWay> enemies(platform::Scene& scene);
+  /// An enemy's eyes could see a player standing here; `through_doors`: with the doors opened that the bot
+  /// may open on its way.
+  static bool in_view(platform::Scene& scene, platform::Vec3 enemy, platform::Vec3 spot, bool through_doors);
+  /// Some enemy could see a player standing here after this many seconds (or be near it).
+  static bool exposed(platform::Scene& scene, const std::vector<EnemyWay>& enemies, platform::Vec3 spot,
+                      float seconds = 0, bool through_doors = true);
+  /// Metres of a way (its corners) where a patrolling enemy can walk to, by the doors as they stand now.
+  static float patrolled_metres(platform::Scene& scene, const std::vector<platform::Vec3>& corners,
+                                const std::vector<EnemyWay>& enemies);
+  /// Nobody sees a player who stays here for the next few seconds, with the doors as they are.
+  static bool safe_to_stay(platform::Scene& scene, const std::vector<EnemyWay>& enemies, platform::Vec3 spot);
+  /// The nearest spot that stays out of every enemy's view for a while once reached, by a way that keeps
+  /// out of it as far as it can: a route point or a spot behind a doorway.
+  static std::optional<platform::Vec3> cover(platform::Scene& scene, platform::Vec3 feet,
+                                             const std::vector<EnemyWay>& enemies);
+  /// Metres of a way (its corners) that lie in some enemy's view or near one when the player walks them,
+  /// up to `within` metres along it.
   static float exposed_metres(platform::Scene& scene, const std::vector<platform::Vec3>& corners,
-                              const std::vector<platform::Vec3>& enemies, float within = 1e9f);
+                              const std::vector<EnemyWay>& enemies, float within = 1e9f);
 };
 
 }  // namespace bot
