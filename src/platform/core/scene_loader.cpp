@@ -28,7 +28,7 @@ void LoadContext::set_object(Object* o) {
 }
 
 void LoadContext::fail(const std::string& message) const {
-  throw SceneError(file_ + ": object '" + excerpt(object_name_) + "': " + message);
+  throw SceneError(file_ + ": object '" + excerpt(object_name_) + "': " + (field_.empty() ? "" : field_ + ": ") + message);
 }
 
 void LoadContext::defer(std::function<void()> step) { deferred_.push_back(std::move(step)); }
@@ -101,7 +101,9 @@ void read_component(const nlohmann::json& j, Object& o, LoadContext& ctx) {
     }
     const FieldInfo* f = info->field(key);
     if (!f) ctx.fail("unknown field '" + excerpt(type + "." + key) + "'");
+    ctx.set_field(type + "." + key);
     f->read(c, value, ctx);
+    ctx.set_field("");
   }
 }
 

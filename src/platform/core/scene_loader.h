@@ -39,6 +39,8 @@ class LoadContext {
   void set_object(Object* o);
   /// Names the object in errors before it exists (a template use, a bad description).
   void set_object_name(std::string name) { object_name_ = std::move(name); }
+  /// Names the field being read ("Class.field") in errors; empty between fields.
+  void set_field(std::string field) { field_ = std::move(field); }
 
   /// Fails the load with a message about the current object.
   [[noreturn]] void fail(const std::string& message) const;
@@ -59,6 +61,7 @@ class LoadContext {
   Scene& scene_;
   std::string file_;
   std::string object_name_;
+  std::string field_;
   Object* object_ = nullptr;
   std::vector<std::function<void()>> deferred_;
 };

@@ -22,7 +22,7 @@ struct FieldCodec<LightType> {
     else if (s == "spot")
       out = LightType::Spot;
     else
-      ctx.fail("Light.light_type must be \"directional\", \"point\" or \"spot\", got " + excerpt(j));
+      ctx.fail("expected \"directional\", \"point\" or \"spot\", got " + excerpt(j));
   }
 };
 
