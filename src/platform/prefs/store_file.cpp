@@ -196,8 +196,12 @@ bool StoreLock::acquire(const std::string& path) {
 StoreFile open_store_file(const std::string& path) {
   std::string error;
   int code = SQLITE_OK;
-  sqlite3* db = open_db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code);
-  if (!db) {
+  sqlite3* db = nullptr;
+  std::error_code ec;
+  // Only a plain file can be a store: reading a pipe waits for a writer forever, a device never ends.
+  if (const fs::file_status status = fs::status(path, ec); fs::exists(status) && !fs::is_regular_file(status)) {
+    error = "not a plain file";
+  } else if (!(db = open_db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code))) {
     if (!is_file_fault(code)) return read_only_or_nothing(path, error);
   } else if (sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close(db);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -177,19 +178,27 @@ void foreign_trigger(PrefStoreTest& t) {
 void foreign_view(PrefStoreTest& t) { ours_with(t, "CREATE VIEW coins AS SELECT value FROM prefs"); }
 void foreign_index(PrefStoreTest& t) { ours_with(t, "CREATE INDEX by_value ON prefs(value)"); }
 
+// Things in the store's place that are no file to read: reading a pipe would wait for a writer forever.
+void a_folder(PrefStoreTest& t) { fs::create_directory(t.path_); }
+void a_pipe(PrefStoreTest& t) { ASSERT_EQ(::mkfifo(t.path_.c_str(), 0600), 0); }
+void a_link_to_a_device(PrefStoreTest& t) { fs::create_symlink("/dev/zero", t.path_); }
+
 class BadStoreFile : public PrefStoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadStoreFile, IsKeptAsideWithOneLogLineAndTheGameGoesOnWithAnEmptyStore) {
   fs::create_directories(path_.parent_path());
   GetParam().make(*this);
   log_ = platform::Log();
-  const std::string original = read_bytes(path_);
+  const fs::file_type type = fs::symlink_status(path_).type();
+  const std::string original = type == fs::file_type::regular ? read_bytes(path_) : "";
 
   auto store = open();
   EXPECT_FALSE(store->has("key0"));
   const std::vector<fs::path> aside = kept_aside();
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(read_bytes(aside[0]) == original) << "the file kept aside differs from the bad file";
+  EXPECT_EQ(fs::symlink_status(aside[0]).type(), type);
+  if (type == fs::file_type::regular)
+    EXPECT_TRUE(read_bytes(aside[0]) == original) << "the file kept aside differs from the bad file";
   ASSERT_EQ(log_.lines().size(), 1u);
   EXPECT_NE(log_.lines()[0].find(aside[0].string()), std::string::npos) << log_.lines()[0];
 
@@ -205,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadStoreFile,
                                            BadFile{"WrongSchema", wrong_schema},
                                            BadFile{"ForeignTables", foreign_tables},
                                            BadFile{"ForeignTrigger", foreign_trigger},
-                                           BadFile{"ForeignView", foreign_view}, BadFile{"ForeignIndex", foreign_index}),
+                                           BadFile{"ForeignView", foreign_view}, BadFile{"ForeignIndex", foreign_index},
+                                           BadFile{"AFolder", a_folder}, BadFile{"APipe", a_pipe},
+                                           BadFile{"ALinkToADevice", a_link_to_a_device}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, ASecondBadFileNeverOverwritesOneKeptEarlier) {
