@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Files of the wrong kind.
                       BadRun{{"--export-sounds", "@/bad.txt"}, "not a folder"},
                       BadRun{{"--input", "@/scenes"}, "is a folder, not a script"},
+                      BadRun{{"--input", "/dev/zero"}, "/dev/zero: is not a file"},
                       BadRun{{"--font", "@/bad.txt"}, "--font"},
                       BadRun{{"--input", "@/keys.txt"}, "keys.txt:1: unknown key 'hyperdrive'"},
                       BadRun{{"--input", "@/axes.txt"}, "axes.txt:1: unknown axis 'Sideways'"},
@@ -185,6 +186,14 @@ TEST(CommandLine, ASavedStateIsReadBackByTheNextProcess) {
 }  // namespace e2e
 
 namespace e2e {
+
+TEST(InputScripts, AScriptCanComeThroughAPipe) {
+  TempDir dir;
+  const Result r = run({"--headless", "--frames", "3", "--data-dir", dir.file("data"), "--input", "/dev/stdin"},
+                       "printf '0 key_down w\\n0.05 key_up w\\n' |");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
 
 TEST(InputScripts, TapsInConsecutiveFramesAreEachTheirOwnTap) {
   TempDir dir;
