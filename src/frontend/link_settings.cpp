@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
 #include "platform/core/json_text.h"
+#include "platform/core/text_file.h"
 
 namespace game {
 
@@ -18,15 +17,13 @@ std::string LinkSettings::tweet_intent() const { return twitter_scheme + "://" +
 
 bool read_text_settings(const std::string& path, const char* section, std::span<const TextSetting> settings,
                         std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": settings file cannot be read";
+  std::string why;
+  const std::optional<std::string> text = platform::read_text_file(path, why);
+  if (!text) {
+    error = path + ": settings file " + why;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string why;
-  const auto doc = platform::parse_json(text.str(), why);
+  const auto doc = platform::parse_json(*text, why);
   if (doc.is_discarded() || !doc.is_object()) {
     error = path + ": settings file " + (doc.is_discarded() ? why : "is not a JSON object");
     return false;

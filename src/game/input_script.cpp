@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/engine.h"
 #include "platform/core/json_text.h"
+#include "platform/core/text_file.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
 #include "platform/render/camera.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr int kTapTouchId = 1000;
 // Far beyond any screen: the difference of two points stays a finite number (a look drag).
 constexpr float kFarthestPoint = 100000;
-// Hours of events; a longer file is not a script.
-constexpr std::size_t kLongestScript = 16 << 20;
 
 const std::pair<const char*, InputEvent::Kind> kKinds[] = {
     {"key_down", InputEvent::Kind::KeyDown},     {"key_up", InputEvent::Kind::KeyUp},
@@ -35,31 +32,13 @@ const std::pair<const char*, InputEvent::Kind> kKinds[] = {
 }  // namespace
 
 bool InputScript::load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (std::filesystem::is_directory(status)) {
-    error = path + ": is a folder, not a script";
+  std::string why;
+  const std::optional<std::string> text = platform::read_text_file(path, why);
+  if (!text) {
+    error = path + ": " + why;
     return false;
   }
-  // A file or a pipe (a script made on the fly); a device such as /dev/zero never ends.
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-      !std::filesystem::is_fifo(status)) {
-    error = path + ": is not a file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  std::string text(kLongestScript + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kLongestScript) {
-    error = path + ": a script is at most 16 MiB";
-    return false;
-  }
-  return parse(text, path, error);
+  return parse(*text, path, error);
 }
 
 bool InputScript::parse(const std::string& text, const std::string& file, std::string& error) {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{{"--dt", "1e-30", "--seconds", "1"}, "--dt needs"},
                       // Files of the wrong kind.
                       BadRun{{"--export-sounds", "@/bad.txt"}, "not a folder"},
-                      BadRun{{"--input", "@/scenes"}, "is a folder, not a script"},
+                      BadRun{{"--input", "@/scenes"}, "scenes: is a folder"},
                       BadRun{{"--input", "/dev/zero"}, "/dev/zero: is not a file"},
                       BadRun{{"--font", "@/bad.txt"}, "--font"},
                       BadRun{{"--input", "@/keys.txt"}, "keys.txt:1: unknown key 'hyperdrive'"},

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_clips.h"
@@ -14,6 +12,7 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
+#include "platform/core/text_file.h"
 #include "platform/core/template.h"
 #include "platform/nav/nav_world.h"
 
@@ -242,11 +241,10 @@ void finish_objects(LoadContext& ctx) {
 
 namespace {
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string why;
+  std::optional<std::string> text = read_text_file(path, why);
+  if (!text) throw SceneError(path + ": " + why);
+  return std::move(*text);
 }
 
 // Sounds are made on first use, and a few of them take tens of milliseconds:

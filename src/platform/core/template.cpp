@@ -1,10 +1,10 @@
 #include "platform/core/template.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "platform/core/json_text.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/text_file.h"
 
 namespace platform {
 
@@ -13,12 +13,12 @@ const Template& TemplateLibrary::get(const std::string& name) {
   const bool plain = !name.empty() && name.size() <= 64 && name.find_first_of("/\\") == std::string::npos && name[0] != '.';
   const std::string path = dir_ + "/templates/" + name + ".json";
   if (!plain) throw SceneError("template '" + excerpt(name) + "': not a template name");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": no such template");
-  std::ostringstream s;
-  s << in.rdbuf();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw SceneError(path + ": no such template");
   std::string error;
-  auto data = parse_json(s.str(), error);
+  const std::optional<std::string> text = read_text_file(path, error);
+  if (!text) throw SceneError(path + ": " + error);
+  auto data = parse_json(*text, error);
   if (data.is_discarded()) throw SceneError(path + ": " + error);
   if (!data.is_object()) throw SceneError(path + ": a template is a JSON object");
   auto t = std::make_unique<Template>(Template{name, path, std::move(data)});

@@ -1,19 +1,18 @@
 #include "platform/level/plan_grid.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/core/scene_loader.h"
+#include "platform/core/text_file.h"
 
 namespace platform {
 
 PlanGrid PlanGrid::read(const std::string& path, const std::string& shown_name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(shown_name + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse(s.str(), shown_name);
+  std::string why;
+  const std::optional<std::string> text = read_text_file(path, why);
+  if (!text) throw SceneError(shown_name + ": " + why);
+  return parse(*text, shown_name);
 }
 
 PlanGrid PlanGrid::parse(const std::string& text, const std::string& shown_name) {

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{with_objects(R"({"name": "menu", "template": "panel"})"),
                               "object 'value': expected a number, got \"door\" (in the copy of the template 'panel')",
                               R"({"name": "p", "children": [{"name": "value", "position": ["door", 0, 0]}]})"},
+                      // A plan that is a device would be read forever.
+                      BadFile{with_objects(R"({"name": "m", "components": [{"type": "FloorPlan",
+                                                "plans": ["../../../../../../../../../../../../dev/zero"]}]})"),
+                              "dev/zero: is not a file"},
                       // Nesting that overflowed the stack.
                       BadFile{with_objects(nested(R"({"name": "a", "children": [)", R"({"name": "b"})", "]}", 3000)),
                               "nests deeper than 64 levels"},
