@@ -15,6 +15,11 @@ std::string LinkSettings::facebook_share() const { return facebook_scheme + "://
 
 std::string LinkSettings::tweet_intent() const { return twitter_scheme + "://" + twitter_host + "/intent/tweet"; }
 
+namespace {
+// Every section of the settings file, each read by its own class.
+constexpr const char* kSettingsSections[] = {"links", "ads"};
+}  // namespace
+
 bool read_text_settings(const std::string& path, const char* section, std::span<const TextSetting> settings,
                         std::string& error) {
   std::string why;
@@ -28,6 +33,12 @@ bool read_text_settings(const std::string& path, const char* section, std::span<
     error = path + ": settings file " + (doc.is_discarded() ? why : "is not a JSON object");
     return false;
   }
+  // A misspelt section would leave every setting in it at its default, unseen.
+  for (auto& [name, value] : doc.items())
+    if (std::find(std::begin(kSettingsSections), std::end(kSettingsSections), name) == std::end(kSettingsSections)) {
+      error = path + ": unknown section \"" + platform::excerpt(name) + "\" (the sections are links and ads)";
+      return false;
+    }
   if (!doc.contains(section)) return true;
   const auto& values = doc[section];
   const std::string prefix = std::string(section) + ".";

@@ -50,6 +50,7 @@ TEST_F(SettingsFile, TheStoreAppsOwnSchemeOpensTheStoreAppAtTheGamesPage) {
 TEST_F(SettingsFile, AMissingOrMalformedFileIsAOneLineErrorNamingTheFile) {
   const char* bad[] = {R"({"links": )", R"([1, 2])", R"({"links": []})", R"({"links": {"store_host": 3}})",
                        R"({"links": {"store_host": ""}})", R"({"links": {"shop_host": "x"}})",
+                       R"({"link": {"store_host": "store.example.org"}})",
                        // Links the game would open on the player's device: only https, or the store app's scheme.
                        R"({"links": {"store_scheme": "javascript"}})", R"({"links": {"facebook_scheme": "file"}})",
                        R"({"links": {"twitter_scheme": "intent"}})", R"({"links": {"twitter_scheme": "http"}})",
