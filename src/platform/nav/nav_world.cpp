@@ -21,6 +21,7 @@
 #include "platform/nav/nav_mesh_bake.h"
 #include "platform/nav/nav_mesh_settings.h"
 #include "platform/nav/nav_messages.h"
+#include "platform/nav/nav_regions.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 
@@ -40,6 +41,9 @@ constexpr float kSnapReach[] = {1.0f, 4.0f, 16.0f, 64.0f};
 constexpr int kPathNodes = 8192;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxPathCorners = 512;
+// Points whose place on the mesh is kept for NavWorld::reaches; past this many, callers are not asking about
+// points that stay put, and the places are found again.
+constexpr std::size_t kMaxKeptGoals = 1024;
 // Crowd filter types: walkers that keep to open doors, and those that pass closed ones.
 constexpr unsigned char kKeepsToOpenDoors = 0;
 constexpr unsigned char kPassesClosedDoors = 1;
@@ -120,6 +124,14 @@ float remaining_distance(const dtCrowdAgent& ag) {
   return d;
 }
 
+struct PointHash {
+  std::size_t operator()(const Vec3& p) const {
+    std::size_t h = 0;
+    for (int i = 0; i < 3; ++i) h = h * 1000003u ^ std::hash<float>()(p[i]);
+    return h;
+  }
+};
+
 void zero_velocity(dtCrowdAgent& ag) {
   for (float* v : {ag.vel, ag.dvel, ag.nvel}) v[0] = v[1] = v[2] = 0;
 }
@@ -137,6 +149,10 @@ struct NavWorld::Impl {
   std::vector<NavDoorway*> doorways;
   std::unordered_map<const NavDoorway*, std::vector<dtPolyRef>> doorway_polys;  // as last baked
   dtQueryFilter filters[2];  // by crowd filter type
+  // By crowd filter type, both as the doors last changed: the connected regions, and the nearest polygon of
+  // each point `NavWorld::reaches` was asked about (route points, which never move).
+  NavRegions regions[2];
+  std::unordered_map<Vec3, dtPolyRef, PointHash> goals[2];
 
   Impl() {
     filters[kKeepsToOpenDoors].setExcludeFlags(kClosedDoorFlag);
@@ -269,6 +285,8 @@ struct NavWorld::Impl {
 
   // A polygon two doorways share is closed while either door is.
   void refresh_doorway_flags() {
+    for (NavRegions& r : regions) r.forget();
+    for (auto& g : goals) g.clear();
     for (const auto& [d, polys] : doorway_polys)
       for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag);
     for (const auto& [d, polys] : doorway_polys)
@@ -446,6 +464,33 @@ NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool through_closed_doors) const
   m.ease_turns(corners, corner_polys, corner_count, *filter);
   for (int i = 0; i < corner_count; ++i) out.corners.push_back(m.feet(&corners[i * 3]));
   out.complete = polys[poly_count - 1] == end_ref && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+  return out;
+}
+
+std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors) const {
+  Impl& m = *impl_;
+  std::vector<bool> out(to.size(), false);
+  if (!m.crowd || !m.paths) return out;
+  const Vec3 lift(0, m.floor_offset, 0);
+  const dtQueryFilter& filter = m.filter(through_closed_doors);
+  dtPolyRef start_ref = 0;
+  Vec3 start;
+  if (!m.nearest(from + lift, filter, start_ref, start)) return out;
+  const unsigned char type = through_closed_doors ? kPassesClosedDoors : kKeepsToOpenDoors;
+  NavRegions& regions = m.regions[type];
+  const int mine = regions.region(*m.mesh, filter, start_ref);
+  // A search over more polygons than a path may hold could stop short of a goal it would reach.
+  if (regions.size(mine) > kMaxPathPolys) {
+    for (std::size_t i = 0; i < to.size(); ++i) out[i] = find_path(from, to[i], through_closed_doors).complete;
+    return out;
+  }
+  if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
+  for (std::size_t i = 0; i < to.size(); ++i) {
+    auto [goal, fresh] = m.goals[type].try_emplace(to[i], 0);
+    Vec3 end;
+    if (fresh && !m.nearest(to[i] + lift, filter, goal->second, end)) goal->second = 0;
+    out[i] = goal->second && regions.region(*m.mesh, filter, goal->second) == mine;
+  }
   return out;
 }
 

@@ -28,6 +28,9 @@ class NavWorld {
   /// The path from `from` to `to`; `through_closed_doors` false avoids doorways whose door is closed (as a
   /// patrolling enemy must), true passes them (the player opens doors, a chasing enemy breaks them).
   NavPath find_path(Vec3 from, Vec3 to, bool through_closed_doors = true) const;
+  /// For each point of `to`, whether find_path(from, point, through_closed_doors) is complete, found without a
+  /// search; meant for points that stay put (route points), whose place on the mesh is kept until a door changes.
+  std::vector<bool> reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors = true) const;
 
  private:
   friend class NavAgent;

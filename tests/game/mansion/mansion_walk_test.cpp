@@ -213,6 +213,39 @@ TEST_F(MansionDoors, EveryRoutePointCanBeWalkedToFromEveryEnemyPoint) {
   EXPECT_EQ(unreached(false), "");
 }
 
+// A patrol draws among the route points it can reach; the quick answer agrees with a full path search from
+// every marker, for both kinds of walker, as the doors change: all shut, every other one opened, all open.
+TEST_F(MansionDoors, WhichRoutePointsAreReachedAgreesWithThePathSearchAsDoorsChange) {
+  prepare(1, "collect");
+  platform::NavWorld& nav = engine_->scene().nav();
+  std::vector<Vec3> goals;
+  for (const Marker& m : markers("route_point")) goals.push_back(m.at);
+  std::vector<Marker> starts = markers("enemy_point");
+  for (const Marker& m : markers("route_point")) starts.push_back(m);
+  const auto disagreements = [&] {
+    std::string out;
+    int reached = 0;
+    for (bool through : {false, true})
+      for (const Marker& from : starts) {
+        const std::vector<bool> quick = nav.reaches(from.at, goals, through);
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+          reached += quick[i];
+          if (quick[i] != nav.find_path(from.at, goals[i], through).complete)
+            out += " " + from.name + "->" + std::to_string(i) + (through ? " (through)" : "");
+        }
+      }
+    return out + (reached ? "" : " nothing reached");
+  };
+  EXPECT_EQ(disagreements(), "") << "every door shut";
+  int n = 0;
+  for (auto& o : engine_->scene().objects())
+    if (auto* d = o->get<platform::NavDoorway>(); d && n++ % 2 == 0) d->set_closed(false);
+  EXPECT_EQ(disagreements(), "") << "every other door open";
+  for (auto& o : engine_->scene().objects())
+    if (auto* d = o->get<platform::NavDoorway>()) d->set_closed(false);
+  EXPECT_EQ(disagreements(), "") << "every door open";
+}
+
 // Two knights (level 3: 2 a second) meeting head-on in the upper doorway 28, between the gallery and the
 // room south of it, both get through within a few seconds of their walk alone (the one that steps aside
 // in the gallery walks back a few metres).
