@@ -22,22 +22,45 @@ bool passes(const CollisionBody& b, const SolidFilter& f) {
   return !b.collider->is_trigger() && &b.collider->object() != f.ignore;
 }
 
-// Walks the broadphase along a ray and meets each candidate's exact shape; Bullet's convex
-// casts would cost most of the time of a ray cast.
-class NearestRay : public btBroadphaseRayCallback {
+// Walks the broadphase's trees along a ray and meets each candidate's exact shape; Bullet's convex casts
+// would cost most of the time of a ray cast. The walk is Bullet's own (btDbvt::rayTestInternal), in the same
+// order, except that a box beginning past the nearest hit so far is not opened: nothing in it could be
+// nearer, so a sight ray that a wall stops near its start does not look through the rest of the house.
+class NearestRay {
  public:
-  NearestRay(const btVector3& origin, const btVector3& dir, float length, int mask, const SolidFilter* solids)
-      : origin_(origin), dir_(dir), mask_(static_cast<unsigned>(mask)), solids_(solids), nearest(length) {
+  NearestRay(const btVector3& origin, const btVector3& dir, float length, int mask, const SolidFilter* solids,
+             std::vector<const btDbvtNode*>& stack)
+      : nearest(length), origin_(origin), dir_(dir), mask_(static_cast<unsigned>(mask)), solids_(solids), stack_(stack) {
     for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
+      inverse_[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      signs_[i] = inverse_[i] < 0;
     }
-    m_lambda_max = length;
   }
-  bool process(const btBroadphaseProxy* proxy) override {
-    const CollisionBody& b = *body_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!(mask_ & (1u << b.collider->object().layer()))) return true;
-    if (solids_ && !passes(b, *solids_)) return true;
+  void walk(const btDbvt& tree) {
+    if (!tree.m_root) return;
+    stack_.assign(1, tree.m_root);
+    while (!stack_.empty()) {
+      const btDbvtNode* node = stack_.back();
+      stack_.pop_back();
+      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+      btScalar entry = 1;
+      if (!btRayAabb2(origin_, inverse_, signs_, bounds, entry, 0, nearest)) continue;
+      if (node->isinternal()) {
+        stack_.push_back(node->childs[0]);
+        stack_.push_back(node->childs[1]);
+      } else {
+        meet(*body_of(static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(node->data)->m_clientObject)));
+      }
+    }
+  }
+  float nearest;
+  const CollisionBody* body = nullptr;
+  btVector3 normal{0, 0, 0};
+
+ private:
+  void meet(const CollisionBody& b) {
+    if (!(mask_ & (1u << b.collider->object().layer()))) return;
+    if (solids_ && !passes(b, *solids_)) return;
     float t;
     btVector3 n;
     if (!b.contains(origin_) && b.ray_entry(origin_, dir_, nearest, t, n) && t < nearest) {
@@ -45,16 +68,12 @@ class NearestRay : public btBroadphaseRayCallback {
       normal = n;
       body = &b;
     }
-    return true;
   }
-  const CollisionBody* body = nullptr;
-  float nearest;
-  btVector3 normal{0, 0, 0};
-
- private:
-  btVector3 origin_, dir_;
+  btVector3 origin_, dir_, inverse_;
+  unsigned signs_[3];
   unsigned mask_;
   const SolidFilter* solids_;
+  std::vector<const btDbvtNode*>& stack_;
 };
 
 class NearestSweep : public btCollisionWorld::ConvexResultCallback {
@@ -203,9 +222,8 @@ RayHit CollisionSpace::ray(Vec3 origin, Vec3 direction, float length, int layer_
   const float norm = glm::length(direction);
   if (!(norm > 1e-9f) || !(length > 0) || !std::isfinite(length)) return {};
   const Vec3 dir = direction / norm;
-  const btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
-  NearestRay nearest(from, to_bt(dir), length, layer_mask, solids);
-  broadphase.rayTest(from, to, nearest);
+  NearestRay nearest(to_bt(origin), to_bt(dir), length, layer_mask, solids, ray_stack);
+  for (const btDbvt& tree : broadphase.m_sets) nearest.walk(tree);
   if (!nearest.body) return {};
   RayHit hit;
   hit.collider = nearest.body->collider;

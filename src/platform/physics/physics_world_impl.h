@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/core/transform.h"
 #include "platform/physics/collision_body.h"
@@ -77,6 +78,7 @@ class CollisionSpace {
   std::vector<Live> live;
   unsigned long synced_at = 0;  // Transform::changes() at the last sync
   std::vector<CollisionBody*> fresh;                   // entered the world since the last step
+  std::vector<const btDbvtNode*> ray_stack;            // scratch of ray casts
   TriggerZones zones{world};
   TriggerTracker triggers;
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "physics_fixture.h"
 #include "platform/physics/raycast.h"
 
@@ -123,6 +128,50 @@ TEST_F(Raycast, ResizedShapesAreHitAtTheirNewSize) {
   EXPECT_NEAR(physics().raycast({0, 0.7f, 0}, {0, 0, 1}, 30).distance, 1.75f, 1e-3f) << "straight side";
   pillar.set_height(1);
   EXPECT_NEAR(physics().raycast({0, 0.7f, 0}, {0, 0, 1}, 30).distance, 3, 1e-3f) << "now below the ray";
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// The walk stops opening boxes past the nearest hit so far: among many boxes, in the order the tree holds
+// them, it must still find the nearest one, as a slab test against each box finds it.
+TEST_F(Raycast, FindsTheNearestOfManyBoxesAsATestOfEachBoxDoes) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> at(-20, 20), size(0.2f, 3), unit(-1, 1);
+  struct Box {
+    Vec3 lo, hi;
+    const platform::Collider* collider;
+  };
+  std::vector<Box> boxes;
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 lo(at(rng), at(rng), at(rng)), hi = lo + Vec3(size(rng), size(rng), size(rng));
+    boxes.push_back({lo, hi, &box(("box " + std::to_string(i)).c_str(), lo, hi)});
+  }
+  int hits = 0;
+  for (int i = 0; i < 500; ++i) {
+    const Vec3 from(at(rng), at(rng), at(rng)), dir = glm::normalize(Vec3(unit(rng), unit(rng), unit(rng)));
+    float nearest = 30;
+    const platform::Collider* expected = nullptr;
+    for (const Box& b : boxes) {
+      float enter = 0, leave = nearest;
+      for (int k = 0; k < 3; ++k) {
+        const float t0 = (b.lo[k] - from[k]) / dir[k], t1 = (b.hi[k] - from[k]) / dir[k];
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+      }
+      const bool inside = glm::all(glm::greaterThan(from, b.lo)) && glm::all(glm::lessThan(from, b.hi));
+      if (!inside && enter < leave && enter < nearest) {
+        nearest = enter;
+        expected = b.collider;
+      }
+    }
+    const platform::RayHit hit = physics().raycast(from, dir, 30);
+    ASSERT_EQ(hit.collider, expected) << "ray " << i;
+    if (expected) EXPECT_NEAR(hit.distance, nearest, 1e-3f) << "ray " << i;
+    hits += expected != nullptr;
+  }
+  EXPECT_GT(hits, 100);
 }
 
 }  // namespace physics_test
