@@ -2,7 +2,8 @@
 //  - the headless frame of a level-5 run (collect, zombies) with the enemies awake and walking, with the level's
 //    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds;
 //  - the load of the scene, navmesh bake included, into a fresh engine and as a scene change;
-//  - the windowed frame at 1136x640 on the software GL driver, beside an empty frame (one camera drawing nothing).
+//  - the windowed frame at 1136x640 on the software GL driver, beside an empty frame (one camera drawing nothing)
+//    and a bare GL loop drawing the same run's 3D frames by plain GL calls (no engine renderer, no HUD).
 //
 // The enemies are woken the way a run wakes them: the player is moved out of "enemy_start_area" (a few metres
 // north, into the stair hall) and the engine steps, so the area's trigger exit fires. The player then stands
@@ -17,7 +18,11 @@
 // The GL driver reads LP_NUM_THREADS from the environment of the command; this program does not set it.
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +36,19 @@
 #include "platform/core/registry.h"
 #include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/light_selection.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shaders.h"
+#include "platform/render/texture_library.h"
+#include "platform/render/window.h"
 #include "run/make_enemy.h"
 #include "state/gm.h"
+#include "bare_gl_target.h"
 #include "offscreen_drivers.h"
 
 namespace {
@@ -214,6 +229,28 @@ void BM_MansionLoadSceneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_MansionLoadSceneChange)->Unit(benchmark::kMillisecond);
 
+/// CPU time of every thread of the process, the driver's raster threads included, in milliseconds. On a shared
+/// machine a frame's wall time follows the other programs' load; the work the frame made the threads do does not.
+double process_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+/// Adds up the process's CPU time over the timed frames; reported per frame as "all_threads_cpu_ms".
+struct FrameCpu {
+  double total = 0;
+  long frames = 0;
+  template <class Frame>
+  void time(Frame&& frame) {
+    const double start = process_cpu_ms();
+    frame();
+    total += process_cpu_ms() - start;
+    ++frames;
+  }
+  void report(benchmark::State& state) const { state.counters["all_threads_cpu_ms"] = frames ? total / double(frames) : 0.0; }
+};
+
 /// One windowed frame: Engine::step (logic, render, swap), then glFinish so the driver's work is inside it.
 void windowed_step(platform::Engine& engine) {
   engine.step(kFrame);
@@ -227,8 +264,9 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
     return;
   }
   windowed_step(*run.engine);
+  FrameCpu cpu;
   for (auto _ : state) {
-    windowed_step(*run.engine);
+    cpu.time([&] { windowed_step(*run.engine); });
     if (run.caught()) {
       state.PauseTiming();
       run.restart();
@@ -236,8 +274,129 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
     }
   }
   run.report(state);
+  cpu.report(state);
 }
 BENCHMARK(BM_MansionWindowedFrame)->Unit(benchmark::kMillisecond);
+
+/// The mansion's 3D frames drawn by plain GL calls from a headless run of the same set-up (same seed, same steps):
+/// what the main camera sees, each mesh with the lights the engine would give it, into a target the size of the
+/// low-resolution camera's picture, copied once onto the window. The engine adds the HUD and a second copy.
+struct BareGlMansion {
+  std::unique_ptr<platform::Window> window = platform::Window::open(kWidth, kHeight, "bench", platform::GlApi::Desktop33);
+  platform::GlProgram lit{platform::lit_shader(), platform::GlApi::Desktop33};
+  platform::GpuResources gpu;  // uploads once; no part of a frame
+  BareGlTarget target;
+  int u_model = lit.uniform("u_model"), u_normal = lit.uniform("u_normal_matrix"),
+      u_scale = lit.uniform("u_object_scale"), u_uv = lit.uniform("u_uv_scale"),
+      u_tiling = lit.uniform("u_world_tiling"), u_color = lit.uniform("u_color"), u_emission = lit.uniform("u_emission");
+
+  void set_model(const platform::Mat4& model) {
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(u_model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(u_normal, 1, GL_FALSE, &normal[0][0]);
+  }
+  void frame(platform::Scene& scene) {
+    const platform::Camera* cam = platform::Camera::main(scene);
+    if (!cam || !cam->target_texture()) return;
+    target.fit(cam->target_texture()->width(), cam->target_texture()->height());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, target.width, target.height);
+    const platform::Color bg = cam->background();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    lit.use();
+    const platform::Mat4 view_proj = cam->projection_matrix(float(target.width) / float(target.height)) * cam->view_matrix();
+    glUniformMatrix4fv(lit.uniform("u_view_proj"), 1, GL_FALSE, &view_proj[0][0]);
+    const platform::Vec3 eye = cam->transform().position();
+    glUniform3fv(lit.uniform("u_camera_position"), 1, &eye.x);
+    const std::vector<platform::LightInfo> lights = platform::gather_lights(scene);
+    const platform::Atmosphere air = platform::atmosphere_for(lights);
+    glUniform3fv(lit.uniform("u_ambient"), 1, &air.ambient.x);
+    glUniform3fv(lit.uniform("u_fog_color"), 1, &air.fog_color.x);
+    glUniform1f(lit.uniform("u_fog_density"), air.fog_density);
+    glUniform1f(lit.uniform("u_brightness"), cam->brightness());
+    glUniform1i(lit.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    // The view volume's planes, to draw only what the camera sees, as the engine does.
+    const auto row = [&](int i) { return platform::Vec4(view_proj[0][i], view_proj[1][i], view_proj[2][i], view_proj[3][i]); };
+    std::array<platform::Vec4, 6> planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                                         row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (platform::Vec4& p : planes) p /= glm::length(platform::Vec3(p));
+    std::array<int, platform::kMaxLightsPerDraw> chosen{}, bound{};
+    int bound_count = -1;
+    for (platform::MeshRenderer* mr : scene.all_of<platform::MeshRenderer>()) {
+      const platform::Object& o = mr->object();
+      if (!((static_cast<unsigned>(cam->culling_mask()) >> o.layer()) & 1u) || !mr->active_and_enabled()) continue;
+      const platform::MeshData* mesh = platform::find_mesh(mr->mesh);
+      if (!mesh) continue;
+      const platform::Mat4 model = o.transform().world_matrix();
+      const platform::Vec3 scale = o.transform().lossy_scale();
+      const platform::Vec3 centre(model * platform::Vec4(mesh->bounds_center, 1));
+      const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+      if (std::any_of(planes.begin(), planes.end(), [&](const platform::Vec4& p) { return glm::dot(platform::Vec3(p), centre) + p.w < -radius; }))
+        continue;
+      const int count = platform::select_lights(lights, centre, radius, chosen);
+      if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
+        platform::bind_lights(lit, lights, chosen, count);
+        bound = chosen;
+        bound_count = count;
+      }
+      glBindVertexArray(gpu.mesh(*mesh).vao);
+      glBindTexture(GL_TEXTURE_2D, gpu.texture(mr->texture.empty() ? nullptr : platform::find_texture(mr->texture)));
+      glUniform3fv(u_scale, 1, &scale.x);
+      glUniform2fv(u_uv, 1, &mr->uv_scale.x);
+      glUniform1f(u_tiling, mesh->world_tiling ? 1.0f : 0.0f);
+      glUniform4f(u_color, mr->color.r, mr->color.g, mr->color.b, mr->color.a);
+      glUniform3f(u_emission, mr->emission.r, mr->emission.g, mr->emission.b);
+      const auto* anim = mesh->parts.size() > 1 ? o.get<platform::Animator>() : nullptr;
+      if (!anim || anim->controller != "figure") {
+        set_model(model);
+        glDrawElements(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+        continue;
+      }
+      for (const platform::MeshPart& part : mesh->parts) {
+        const platform::Pose& pose = anim->pose();
+        set_model(model * glm::translate(platform::Mat4(1), pose.offset + part.pivot) * glm::mat4_cast(pose[part.part]) *
+                  glm::translate(platform::Mat4(1), -part.pivot));
+        glDrawElements(GL_TRIANGLES, GLsizei(part.index_count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(std::uintptr_t(part.first_index) * sizeof(std::uint32_t)));
+      }
+    }
+    target.copy_to_window(kWidth, kHeight);
+    window->swap();
+    glFinish();
+  }
+};
+
+void BM_MansionBareGlFrame(benchmark::State& state) {
+  BareGlMansion bare;
+  MansionRun run(false);
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  run.engine->step(kFrame);
+  bare.frame(run.engine->scene());
+  FrameCpu cpu;
+  for (auto _ : state) {
+    state.PauseTiming();
+    run.engine->step(kFrame);
+    const bool caught = run.caught();
+    state.ResumeTiming();
+    cpu.time([&] { bare.frame(run.engine->scene()); });
+    if (caught) {
+      state.PauseTiming();
+      run.restart();
+      state.ResumeTiming();
+    }
+  }
+  run.report(state);
+  cpu.report(state);
+}
+BENCHMARK(BM_MansionBareGlFrame)->Unit(benchmark::kMillisecond);
 
 /// The floor: the same windowed engine with a scene of one camera that draws nothing.
 void BM_EmptyWindowedFrame(benchmark::State& state) {
@@ -248,7 +407,9 @@ void BM_EmptyWindowedFrame(benchmark::State& state) {
   eye.set_tag("MainCamera");
   eye.add<platform::Camera>().set_culling_mask(0);
   windowed_step(engine);
-  for (auto _ : state) windowed_step(engine);
+  FrameCpu cpu;
+  for (auto _ : state) cpu.time([&] { windowed_step(engine); });
+  cpu.report(state);
 }
 BENCHMARK(BM_EmptyWindowedFrame)->Unit(benchmark::kMillisecond);
 

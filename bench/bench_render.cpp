@@ -37,6 +37,7 @@
 #include "platform/render/texture_library.h"
 #include "platform/render/window.h"
 #include "platform/ui/ui_system.h"
+#include "bare_gl_target.h"
 #include "offscreen_drivers.h"
 
 namespace {
@@ -162,7 +163,8 @@ void BM_EngineFrame300Boxes(benchmark::State& state) {
 struct BareGlRoom {
   std::unique_ptr<platform::Window> window = platform::Window::open(kWidth, kHeight, "bench", platform::GlApi::Desktop33);
   platform::GlProgram program{platform::lit_shader(), platform::GlApi::Desktop33};
-  unsigned vao = 0, vbo = 0, ibo = 0, texture = 0, fbo = 0, color = 0, depth = 0;
+  unsigned vao = 0, vbo = 0, ibo = 0, texture = 0;
+  BareGlTarget target;
   GLsizei index_count = 0;
   std::vector<BoxPlacement> boxes = storeroom();
 
@@ -194,28 +196,13 @@ struct BareGlRoom {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
-    make_target();
+    target.fit(kWidth, kHeight);
   }
   ~BareGlRoom() {
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &color);
-    glDeleteRenderbuffers(1, &depth);
     glDeleteTextures(1, &texture);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
     glDeleteVertexArrays(1, &vao);
-  }
-  void make_target() {
-    glGenTextures(1, &color);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   }
   void bind_lights() {
     platform::Vec4 position[4];
@@ -236,7 +223,7 @@ struct BareGlRoom {
     glUniform3fv(program.uniform("u_light_cone"), 4, &cone[0].x);
   }
   void frame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glViewport(0, 0, kWidth, kHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -268,9 +255,7 @@ struct BareGlRoom {
       glUniform4f(program.uniform("u_color"), b.color.r, b.color.g, b.color.b, 1);
       glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, nullptr);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, kWidth, kHeight, 0, 0, kWidth, kHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.copy_to_window(kWidth, kHeight);
     finish_frame(*window);
   }
 };

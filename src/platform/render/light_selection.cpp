@@ -5,6 +5,8 @@
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_program.h"
 
 namespace platform {
 
@@ -64,6 +66,26 @@ int select_lights(const std::vector<LightInfo>& lights, Vec3 center, float radiu
   }
   for (int k = 0; k < count; ++k) chosen[k] = best[k].second;
   return count;
+}
+
+void bind_lights(GlProgram& lit, const std::vector<LightInfo>& lights, const std::array<int, kMaxLightsPerDraw>& chosen,
+                 int count) {
+  Vec4 position[kMaxLightsPerDraw];
+  Vec3 direction[kMaxLightsPerDraw], color[kMaxLightsPerDraw], cone[kMaxLightsPerDraw];
+  for (int k = 0; k < count; ++k) {
+    const LightInfo& l = lights[chosen[k]];
+    const float kind = l.type == LightType::Directional ? 0.0f : l.type == LightType::Point ? 1.0f : 2.0f;
+    position[k] = Vec4(l.position, kind);
+    direction[k] = l.direction;
+    color[k] = l.color;
+    cone[k] = {1.0f / l.range, l.cos_outer, l.cos_inner};
+  }
+  glUniform1i(lit.uniform("u_light_count"), count);
+  if (count == 0) return;
+  glUniform4fv(lit.uniform("u_light_position"), count, &position[0].x);
+  glUniform3fv(lit.uniform("u_light_direction"), count, &direction[0].x);
+  glUniform3fv(lit.uniform("u_light_color"), count, &color[0].x);
+  glUniform3fv(lit.uniform("u_light_cone"), count, &cone[0].x);
 }
 
 }  // namespace platform

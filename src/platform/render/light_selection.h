@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class GlProgram;
 class Scene;
 
 /// A switched-on light in world space, ready for the shader.
@@ -36,5 +37,9 @@ Atmosphere atmosphere_for(const std::vector<LightInfo>& lights);
 /// Up to kMaxLightsPerDraw lights that reach a sphere: directional first, then nearest; returns how many.
 int select_lights(const std::vector<LightInfo>& lights, Vec3 center, float radius,
                   std::array<int, kMaxLightsPerDraw>& chosen);
+
+/// Hands the chosen lights to the lit shader's light uniforms (the program in use).
+void bind_lights(GlProgram& lit, const std::vector<LightInfo>& lights, const std::array<int, kMaxLightsPerDraw>& chosen,
+                 int count);
 
 }  // namespace platform

@@ -202,7 +202,7 @@ struct Renderer::Impl : Draw2D {
       if (!frustum.sees(centre, radius)) continue;
       const int count = select_lights(lights, centre, radius, chosen);
       if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
-        bind_lights(lights, chosen, count);
+        bind_lights(lit, lights, chosen, count);
         bound = chosen;
         bound_count = count;
       }
@@ -244,25 +244,6 @@ struct Renderer::Impl : Draw2D {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-  }
-
-  void bind_lights(const std::vector<LightInfo>& lights, const std::array<int, kMaxLightsPerDraw>& chosen, int count) {
-    Vec4 position[kMaxLightsPerDraw];
-    Vec3 direction[kMaxLightsPerDraw], color[kMaxLightsPerDraw], cone[kMaxLightsPerDraw];
-    for (int k = 0; k < count; ++k) {
-      const LightInfo& l = lights[chosen[k]];
-      const float kind = l.type == LightType::Directional ? 0.0f : l.type == LightType::Point ? 1.0f : 2.0f;
-      position[k] = Vec4(l.position, kind);
-      direction[k] = l.direction;
-      color[k] = l.color;
-      cone[k] = {1.0f / l.range, l.cos_outer, l.cos_inner};
-    }
-    glUniform1i(lit.uniform("u_light_count"), count);
-    if (count == 0) return;
-    glUniform4fv(lit.uniform("u_light_position"), count, &position[0].x);
-    glUniform3fv(lit.uniform("u_light_direction"), count, &direction[0].x);
-    glUniform3fv(lit.uniform("u_light_color"), count, &color[0].x);
-    glUniform3fv(lit.uniform("u_light_cone"), count, &cone[0].x);
   }
 
   void draw_mesh(const MeshData& mesh, const MeshRenderer& mr, const Mat4& model, Vec3 scale, const Animator* anim) {
