@@ -67,6 +67,7 @@ platform::EngineConfig mansion_config(bool windowed) {
   config.headless = !windowed;
   config.window_width = kWidth;
   config.window_height = kHeight;
+  config.keeps_frames = false;  // as the game runs without --screenshot
   return config;
 }
 

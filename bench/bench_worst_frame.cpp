@@ -91,6 +91,7 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     config.headless = !windowed;
     config.first_scene = "scene_mansion";
     config.sounds_ahead = true;  // as the game runs
+    config.keeps_frames = false;
     platform::Engine engine(config, registry);
     game::GM::reset();
     game::GM::lang = "en";

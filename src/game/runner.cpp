@@ -90,6 +90,7 @@ int run(const RunOptions& o) {
   config.font_path = o.font;
   config.first_scene = o.scene;
   config.sounds_ahead = true;
+  config.keeps_frames = !o.screenshot.empty();
   if (o.window_size) std::tie(config.window_width, config.window_height) = *o.window_size;
 
   InputScript script;

@@ -48,7 +48,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   if (!config_.first_scene.empty()) SceneBuilder::prepare_sounds(*this, config_.first_scene);
   if (!config_.headless) {
     window_ = Window::open(config_.window_width, config_.window_height, "NOCTARA", config_.gl_api);
-    renderer_ = std::make_unique<Renderer>(*window_);
+    renderer_ = std::make_unique<Renderer>(*window_, config_.keeps_frames);
     input_->set_screen_size({window_->width(), window_->height()});
   } else {
     input_->set_screen_size({config_.window_width, config_.window_height});

@@ -92,11 +92,13 @@ struct Renderer::Impl : Draw2D {
   const MeshData world_text_quad = text_quad();
   int ui_color = ui.uniform("u_color");
   unsigned quad_vao = 0, quad_vbo = 0;
-  // The frame is drawn here and then copied to the window, so that a screenshot can read it later.
+  // A kept frame is drawn here and then copied to the window, so that a screenshot can read it later.
   unsigned screen_fbo = 0, screen_color = 0, screen_depth = 0;
+  const bool keeps_frames;
+  unsigned screen = 0;  // where this frame's screen pictures go: screen_fbo, or the window's own (0)
   int width = 0, height = 0;
 
-  explicit Impl(GlApi api) : lit(lit_shader(), api), ui(ui_shader(), api) {
+  Impl(GlApi api, bool keeps) : lit(lit_shader(), api), ui(ui_shader(), api), keeps_frames(keeps) {
     glGenVertexArrays(1, &quad_vao);
     glGenBuffers(1, &quad_vbo);
     glBindVertexArray(quad_vao);
@@ -148,7 +150,7 @@ struct Renderer::Impl : Draw2D {
       glViewport(0, 0, target->width(), target->height());
       return {target->width(), target->height()};
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, width, height);
     return {width, height};
   }
@@ -288,7 +290,7 @@ struct Renderer::Impl : Draw2D {
   }
 
   void begin_ui() {
-    glBindFramebuffer(GL_FRAMEBUFFER, screen_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -312,6 +314,7 @@ struct Renderer::Impl : Draw2D {
   }
 
   void present() {
+    if (screen != screen_fbo) return;  // drawn onto the window already
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -319,7 +322,8 @@ struct Renderer::Impl : Draw2D {
   }
 };
 
-Renderer::Renderer(Window& window) : window_(window), impl_(std::make_unique<Impl>(window.api())) {}
+Renderer::Renderer(Window& window, bool keeps_frames)
+    : window_(window), impl_(std::make_unique<Impl>(window.api(), keeps_frames)) {}
 Renderer::~Renderer() = default;
 
 std::vector<Camera*> Renderer::cameras_in_order(Scene& scene) {
@@ -338,10 +342,22 @@ std::vector<Camera*> Renderer::cameras_in_order(Scene& scene) {
 void Renderer::render(Scene& scene, UiSystem& ui) {
   window_.update_size();
   Impl& r = *impl_;
-  r.fit_screen(std::max(1, window_.width()), std::max(1, window_.height()));
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   const std::vector<Camera*> cameras = cameras_in_order(scene);
+  // The window has no depth buffer: a camera that draws objects straight onto the screen needs the picture's.
+  const bool on_window = !r.keeps_frames && std::none_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+    return !c->target_texture() && c->culling_mask() != 0;
+  });
+  if (on_window) {
+    if (r.screen_fbo) r.release_screen();  // fit_screen's picture always has the size it last set
+    r.width = std::max(1, window_.width());
+    r.height = std::max(1, window_.height());
+    r.screen = 0;
+  } else {
+    r.fit_screen(std::max(1, window_.width()), std::max(1, window_.height()));
+    r.screen = r.screen_fbo;
+  }
   // Each camera clears its own target; the screen needs a clear only when no camera draws on it.
   if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target_texture(); })) {
     r.bind_target(nullptr);
@@ -359,7 +375,7 @@ void Renderer::render(Scene& scene, UiSystem& ui) {
 
 bool Renderer::save_screenshot(const std::string& path) {
   Impl& r = *impl_;
-  if (!r.screen_fbo) return false;
+  if (!r.screen_fbo || r.screen != r.screen_fbo) return false;
   std::vector<std::uint8_t> pixels(std::size_t(r.width) * r.height * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, r.screen_fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

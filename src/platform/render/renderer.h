@@ -13,11 +13,14 @@ class Window;
 /// Draws a scene's cameras and then its canvases with OpenGL.
 class Renderer {
  public:
-  explicit Renderer(Window& window);
+  /// `keeps_frames`: every frame is drawn into a picture of its own, then copied onto the window, so that a
+  /// screenshot can read it after the swap. Otherwise frames are drawn onto the window where they can: the
+  /// copy costs the software driver about a sixth of a mansion frame.
+  Renderer(Window& window, bool keeps_frames);
   ~Renderer();
   /// Draws one frame of the scene.
   void render(Scene& scene, UiSystem& ui);
-  /// Writes the last frame drawn as a PNG; false when it cannot.
+  /// Writes the last frame drawn as a PNG; false when it cannot (no frame kept).
   bool save_screenshot(const std::string& path);
   /// The active cameras in drawing order: those into textures first, then by depth.
   static std::vector<Camera*> cameras_in_order(Scene& scene);

@@ -1,12 +1,15 @@
 // These tests open a real context through SDL's offscreen driver, desktop OpenGL and
 // OpenGL ES as on a phone, and look at the pixels.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "game/register_game.h"
 #include "platform/core/engine.h"
@@ -33,9 +36,10 @@ struct WindowedTest : ::testing::TestWithParam<platform::GlApi> {
   platform::Registry registry;
   std::unique_ptr<platform::Engine> engine;
 
-  void open(const std::string& objects_json) {
+  void open(const std::string& objects_json, bool keeps_frames = true) {
     platform::EngineConfig config;
     config.headless = false;
+    config.keeps_frames = keeps_frames;
     config.gl_api = GetParam();
     config.scenes_dir = write_test_scene(objects_json);
     engine = std::make_unique<platform::Engine>(config, registry);
@@ -217,6 +221,45 @@ TEST_P(WindowedTest, ATextOffAnyCanvasGlowsWhereItStandsReadsFromItsFrontAndHide
   for (int y = 0; y < hidden.height; ++y)
     for (int x = 0; x < hidden.width; ++x) red += hidden.at(x, y)[0] > 120;
   EXPECT_EQ(red, 0);
+}
+
+// The game draws its low-resolution picture and its controls onto the window itself unless a screenshot is
+// asked for; the window shows the same frame as the picture kept for screenshots, which then has no frame.
+// (At a whole scale, as here; at the mansion's 2.5 the driver's stretch onto the window puts some block
+// edges one screen pixel from where its stretch into a picture puts them.)
+TEST_P(WindowedTest, AFrameDrawnOntoTheWindowIsTheFrameKeptForScreenshots) {
+  const std::string scene = std::string("[") + kLitRoom + R"(,
+    {"name": "cam", "position": [0, 0.6, -0.5], "tag": "MainCamera",
+     "components": [{"type": "Camera"}, {"type": "LowResolutionCamera", "_resolutionWeight": 0.25}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "veil", "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0.5, 0.5]},
+        {"type": "Image", "color": "#20c04080"}]}]}])";
+  open(scene);
+  engine->step(1.0f / 30);
+  engine->step(1.0f / 30);
+  const Picture kept = shot("kept.png");
+  ASSERT_EQ(kept.width, 1136);
+
+  engine.reset();
+  open(scene, false);
+  engine->step(1.0f / 30);
+  engine->step(1.0f / 30);
+  EXPECT_FALSE(engine->renderer()->save_screenshot(::testing::TempDir() + std::to_string(getpid()) + "-none.png"));
+  engine->renderer()->render(engine->scene(), engine->ui());  // the second frame again, read before its swap
+  std::vector<unsigned char> rgba(std::size_t(kept.width) * kept.height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, kept.width, kept.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  long differing = 0;
+  for (int y = 0; y < kept.height; ++y)
+    for (int x = 0; x < kept.width; ++x) {
+      const unsigned char* window = &rgba[(std::size_t(kept.height - 1 - y) * kept.width + x) * 4];
+      differing += !std::equal(window, window + 3, kept.at(x, y));
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(kept.mean(), 5) << "the picture is too dark to compare";
+  EXPECT_GT(kept.at(100, 600)[1], kept.at(1000, 600)[1]) << "the controls' veil is missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTest, ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
