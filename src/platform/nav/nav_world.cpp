@@ -5,7 +5,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -124,11 +126,13 @@ float remaining_distance(const dtCrowdAgent& ag) {
   return d;
 }
 
+// The bits of the three coordinates (std::hash<float> hashes bytes through a library call); -0 hashes as 0,
+// which compares equal to it.
 struct PointHash {
   std::size_t operator()(const Vec3& p) const {
-    std::size_t h = 0;
-    for (int i = 0; i < 3; ++i) h = h * 1000003u ^ std::hash<float>()(p[i]);
-    return h;
+    std::uint64_t h = 0;
+    for (int i = 0; i < 3; ++i) h = (h ^ (p[i] == 0 ? 0u : std::bit_cast<std::uint32_t>(p[i]))) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
   }
 };
 
@@ -149,10 +153,10 @@ struct NavWorld::Impl {
   std::vector<NavDoorway*> doorways;
   std::unordered_map<const NavDoorway*, std::vector<dtPolyRef>> doorway_polys;  // as last baked
   dtQueryFilter filters[2];  // by crowd filter type
-  // By crowd filter type, both as the doors last changed: the connected regions, and the nearest polygon of
-  // each point `NavWorld::reaches` was asked about (route points, which never move).
+  // By crowd filter type, both as the doors last changed: the connected regions, and the region of the nearest
+  // polygon of each point `NavWorld::reaches` was asked about (route points, which never move; 0: none).
   NavRegions regions[2];
-  std::unordered_map<Vec3, dtPolyRef, PointHash> goals[2];
+  std::unordered_map<Vec3, int, PointHash> goals[2];
 
   Impl() {
     filters[kKeepsToOpenDoors].setExcludeFlags(kClosedDoorFlag);
@@ -487,9 +491,10 @@ std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool
   if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
   for (std::size_t i = 0; i < to.size(); ++i) {
     auto [goal, fresh] = m.goals[type].try_emplace(to[i], 0);
+    dtPolyRef end_ref = 0;
     Vec3 end;
-    if (fresh && !m.nearest(to[i] + lift, filter, goal->second, end)) goal->second = 0;
-    out[i] = goal->second && regions.region(*m.mesh, filter, goal->second) == mine;
+    if (fresh && m.nearest(to[i] + lift, filter, end_ref, end)) goal->second = regions.region(*m.mesh, filter, end_ref);
+    out[i] = goal->second != 0 && goal->second == mine;
   }
   return out;
 }
