@@ -171,6 +171,16 @@ void PointerRouter::end(Pointer& p, Vec2 at, const std::vector<UiNode>& nodes, c
   }
 }
 
+void PointerRouter::rest_joysticks(const std::vector<VirtualJoystick*>& sticks, Input& input) {
+  for (VirtualJoystick* j : sticks) {
+    if (!j->enabled()) continue;
+    j->touch_id = -1;
+    j->knob = Vec2(0);
+  }
+  input.set_axis("Horizontal", "joystick", 0);
+  input.set_axis("Vertical", "joystick", 0);
+}
+
 void PointerRouter::feed_joysticks(const std::vector<UiNode>& nodes, Input& input) {
   Vec2 stick(0);
   for (auto& n : nodes) {

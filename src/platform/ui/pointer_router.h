@@ -12,6 +12,7 @@
 namespace platform {
 
 class Input;
+class VirtualJoystick;
 struct Touch;
 
 /// Tracks each touch from the moment it goes down until it is lifted.
@@ -22,6 +23,11 @@ class PointerRouter {
 
   /// Routes this frame's touches to controls, open lists, joysticks and taps; feeds the joystick axes.
   void route(const std::vector<UiNode>& nodes, const std::vector<Touch>& touches, const Pick& pick, Input& input);
+  /// No touch is held: `route` with no new touch would only rest the joysticks and zero their axes.
+  bool idle() const { return pointers_.empty(); }
+  /// What `route` does when idle and no touch came, without a layout: every enabled joystick rests (those
+  /// off the screen too, which nothing reads until they are laid out, and rested, again).
+  static void rest_joysticks(const std::vector<VirtualJoystick*>& sticks, Input& input);
   /// A touch holds this control down.
   bool is_pressed(const Object* o) const;
   /// Forgets every touch (the scene was replaced).

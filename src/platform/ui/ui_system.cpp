@@ -42,6 +42,11 @@ void UiSystem::process_input(Scene& scene, Input& input) {
     impl_->router.reset();
     impl_->scene = &scene;
   }
+  // Most frames no finger is down: the layout is not needed (headless runs skip it every frame).
+  if (input.touches().empty() && impl_->router.idle()) {
+    PointerRouter::rest_joysticks(scene.all_of<VirtualJoystick>(), input);
+    return;
+  }
   const Vec2 screen = input.screen_size();
   const auto pick = [&](Vec2 at) { return object_at(scene, at, screen); };
   impl_->router.route(CanvasLayout::build(scene, screen, scene.engine().safe_area().insets()), input.touches(), pick,
