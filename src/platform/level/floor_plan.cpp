@@ -27,9 +27,10 @@ constexpr float kDoorHeight = 2.15f;  // the leaf is 2.1 m; the lintel starts ju
 constexpr float kDoorWidth = 0.9f;
 constexpr float kRampThickness = 0.1f;
 constexpr float kMaxStairSlope = 40.0f;  // degrees; the character controller climbs 45
-// One navigation tile holds the whole building; these keep its bake within a second or so.
+// One navigation tile holds the whole building; these keep the largest load about two seconds long
+// (8 storeys of 128 x 128 one-metre cells, Release build), the mansion (44 m) well inside them.
 constexpr std::size_t kMaxStoreys = 8;
-constexpr float kWidestBuilding = 256;
+constexpr float kWidestBuilding = 128;
 
 bool is_wall(char c) { return c == '#' || c == '%'; }
 bool is_stairs(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }

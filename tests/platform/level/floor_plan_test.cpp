@@ -68,12 +68,13 @@ class FloorPlanTest : public ::testing::Test {
   }
   void write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
   /// Loads a scene holding only the plan (and a walker at the start when asked).
-  void load(const std::string& ground, const std::string& upper = kUpper) {
+  void load(const std::string& ground, const std::string& upper = kUpper, float cell_size = 1) {
     write("plans/ground.txt", ground);
     write("plans/upper.txt", upper);
     write("scene_plan.json", R"({"objects": [
       {"name": "house", "components": [{"type": "FloorPlan", "plans": ["plans/ground.txt", "plans/upper.txt"],
-        "markers": ["m=mark"]}, {"type": "NavMeshSettings", "agent_radius": 0.2}]}]})");
+        "markers": ["m=mark"], "cell_size": )" + std::to_string(cell_size) + R"(},
+       {"type": "NavMeshSettings", "agent_radius": 0.2}]}]})");
     engine_->load_scene("scene_plan");
     frames(1);  // the new scene takes over at the end of a frame
   }
@@ -86,9 +87,9 @@ class FloorPlanTest : public ::testing::Test {
     for (auto& o : engine_->scene().objects()) n += o->name().rfind(prefix, 0) == 0;
     return n;
   }
-  std::string load_error(const std::string& ground, const std::string& upper = kUpper) {
+  std::string load_error(const std::string& ground, const std::string& upper = kUpper, float cell_size = 1) {
     try {
-      load(ground, upper);
+      load(ground, upper, cell_size);
     } catch (const platform::SceneError& e) {
       return e.what();
     }
@@ -180,12 +181,13 @@ struct BadPlan {
   std::string ground;
   std::string upper;
   const char* error;
+  float cell_size = 1;
 };
 
 class FloorPlanErrors : public FloorPlanTest, public ::testing::WithParamInterface<BadPlan> {};
 
 TEST_P(FloorPlanErrors, NameTheFileLineAndColumnInOneLine) {
-  const std::string error = load_error(GetParam().ground, GetParam().upper);
+  const std::string error = load_error(GetParam().ground, GetParam().upper, GetParam().cell_size);
   EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error)) << GetParam().what;
   EXPECT_EQ(error.find('\n'), std::string::npos);
 }
@@ -226,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "plans/ground.txt:3:2: the block of 'T' here must be a filled rectangle"},
         BadPlan{"too wide", small_rooms(301), kUpper, "plans/ground.txt:1:129: a plan is at most 128 cells wide"},
         BadPlan{"too deep", column_of_cells(130), kUpper, "plans/ground.txt:129:1: a plan is at most 128 rows deep"},
-        BadPlan{"vast open floor", std::string(1500, '.') + "\n", kUpper, "a plan is at most 128 cells wide"}),
+        BadPlan{"vast open floor", std::string(1500, '.') + "\n", kUpper, "a plan is at most 128 cells wide"},
+        BadPlan{"wider than one navigation tile", small_rooms(101), kUpper,
+                "plans/ground.txt:1:1: the building is wider than 128 m", 1.5f}),
     [](const auto& info) {
       std::string n = info.param.what;
       std::replace(n.begin(), n.end(), ' ', '_');
