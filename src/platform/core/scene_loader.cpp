@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/generated_clips.h"
@@ -178,7 +179,15 @@ Object& build_described(const nlohmann::json& j, LoadContext& ctx, Object* paren
     ctx.set_object(nullptr);
     ctx.fail("an object needs a \"name\" (a text)");
   }
-  Object& o = ctx.scene().create(j["name"].get<std::string>(), parent);
+  Object* made = nullptr;
+  try {
+    made = &ctx.scene().create(j["name"].get<std::string>(), parent);
+  } catch (const SceneError& e) {
+    ctx.set_object(nullptr);
+    ctx.set_object_name(j["name"].get<std::string>());
+    ctx.fail(e.what());  // a full scene
+  }
+  Object& o = *made;
   ctx.created.push_back(&o);
   ctx.set_object(&o);
   if (j.contains("tag")) {
@@ -251,7 +260,7 @@ std::string read_file(const std::string& path) {
 // a load starts those its scene will name on worker threads as it begins, so
 // that no frame of a background load makes them one after another.
 void find_sounds(Engine& engine, const nlohmann::json& j, std::vector<std::string>& sounds,
-                 std::vector<std::string>& seen_templates) {
+                 std::set<std::string>& seen_templates) {
   if (j.is_object() || j.is_array()) {
     for (const auto& item : j) find_sounds(engine, item, sounds, seen_templates);
     return;
@@ -267,8 +276,8 @@ void find_sounds(Engine& engine, const nlohmann::json& j, std::vector<std::strin
   // ("e=enemy_point"): the enemies it places are made in their first frame.
   if (s.size() > 2 && s[1] == '=') return find_sounds(engine, s.substr(2), sounds, seen_templates);
   if (s.empty() || s.size() > 64 || s.find_first_of("/\\.") != std::string::npos) return;
-  if (std::find(seen_templates.begin(), seen_templates.end(), s) != seen_templates.end()) return;
-  seen_templates.push_back(s);
+  // Every text is looked at once: a file of many objects has as many names.
+  if (!seen_templates.insert(s).second) return;
   if (!std::filesystem::exists(engine.config().scenes_dir + "/templates/" + s + ".json")) return;
   try {
     find_sounds(engine, engine.templates().get(s).data, sounds, seen_templates);
@@ -278,7 +287,8 @@ void find_sounds(Engine& engine, const nlohmann::json& j, std::vector<std::strin
 }
 
 std::vector<std::string> sounds_named_by(Engine& engine, const nlohmann::json& doc) {
-  std::vector<std::string> sounds, seen_templates;
+  std::vector<std::string> sounds;
+  std::set<std::string> seen_templates;
   find_sounds(engine, doc, sounds, seen_templates);
   return sounds;
 }

@@ -72,6 +72,12 @@ std::string nested(const std::string& open, const std::string& inner, const std:
 
 std::string with_objects(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
 
+std::string many_objects(int n) {
+  std::string objects;
+  for (int i = 0; i < n; ++i) objects += (i ? R"(, {"name": "o)" : R"({"name": "o)") + std::to_string(i) + "\"}";
+  return objects;
+}
+
 class BrokenSceneFiles : public EngineTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BrokenSceneFiles, FailToLoadWithOneLineNamingTheFileAndObject) {
@@ -126,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{with_objects(R"({"name": "menu", "template": "panel"})"),
                               "object 'value': expected a number, got \"door\" (in the copy of the template 'panel')",
                               R"({"name": "p", "children": [{"name": "value", "position": ["door", 0, 0]}]})"},
+                      // Too many objects; each with a name of its own once made the load quadratic (18 s).
+                      BadFile{with_objects(many_objects(100001)), "a scene holds at most 100000 objects"},
                       // A plan that is a device would be read forever.
                       BadFile{with_objects(R"({"name": "m", "components": [{"type": "FloorPlan",
                                                 "plans": ["../../../../../../../../../../../../dev/zero"]}]})"),
