@@ -177,6 +177,7 @@ Object& build_described(const nlohmann::json& j, LoadContext& ctx, Object* paren
   }
   if (!j.contains("name") || !j["name"].is_string()) {
     ctx.set_object(nullptr);
+    ctx.set_object_name(name_in_file(j));
     ctx.fail("an object needs a \"name\" (a text)");
   }
   Object* made = nullptr;

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "expected a whole number of 32 bits"},
                       // Wrong types where a name is expected, and errors that blame the right object.
                       BadFile{with_objects(R"({"name": 5, "bogus": 1})"), "unknown object key 'bogus'"},
-                      BadFile{with_objects(R"({"name": 5})"), "an object needs a \"name\""},
+                      BadFile{with_objects(R"({"name": 5})"), "object '?': an object needs a \"name\""},
                       BadFile{with_objects(R"({"name": "first"}, {"name": "second", "template": "missing"})"),
                               "object 'second': "},
                       BadFile{with_objects(R"({"template": "missing", "name": "x", "children": 3})"), "object 'x'"},
