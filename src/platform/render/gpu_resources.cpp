@@ -2,7 +2,9 @@
 
 #include "platform/render/gl.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/render/camera.h"
@@ -24,6 +26,22 @@ unsigned make_texture(int w, int h, const void* rgba, GLenum min_filter, GLenum 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return id;
+}
+
+// The next mip level down: each texel the mean of the two by two above it (one row or column at an odd edge).
+std::vector<std::uint8_t> halve(const std::uint8_t* rgba, int w, int h) {
+  const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+  std::vector<std::uint8_t> out(std::size_t(nw) * nh * 4);
+  for (int y = 0; y < nh; ++y)
+    for (int x = 0; x < nw; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        const auto at = [&](int px, int py) { return int(rgba[(std::size_t(py) * w + px) * 4 + c]); };
+        const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+        out[(std::size_t(y) * nw + x) * 4 + c] = std::uint8_t((sum + 2) / 4);
+      }
+  return out;
 }
 }  // namespace
 
@@ -82,7 +100,15 @@ unsigned GpuResources::texture(const TextureData* data) {
   // One mip level a pixel: blending two costs the software driver a second fetch for no visible gain.
   const unsigned id =
       make_texture(data->width, data->height, data->rgba.data(), GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST, GL_REPEAT);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are made here, not by glGenerateMipmap: the software driver draws those with a shader that it
+  // compiles first, about a tenth of a second in the frame that shows the first texture.
+  std::vector<std::uint8_t> level = data->rgba;
+  for (int lod = 1, w = data->width, h = data->height; w > 1 || h > 1; ++lod) {
+    level = halve(level.data(), w, h);
+    w = std::max(1, w / 2);
+    h = std::max(1, h / 2);
+    glTexImage2D(GL_TEXTURE_2D, lod, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
   return textures_.emplace(data, id).first->second;
 }
 

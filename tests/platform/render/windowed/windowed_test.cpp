@@ -14,10 +14,12 @@
 #include "game/register_game.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/gpu_resources.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_test_dir.h"
+#include "platform/render/texture_library.h"
 #include "platform/render/window.h"
 #include "support/picture.h"
 
@@ -260,6 +262,39 @@ TEST_P(WindowedTest, AFrameDrawnOntoTheWindowIsTheFrameKeptForScreenshots) {
   EXPECT_EQ(differing, 0);
   EXPECT_GT(kept.mean(), 5) << "the picture is too dark to compare";
   EXPECT_GT(kept.at(100, 600)[1], kept.at(1000, 600)[1]) << "the controls' veil is missing";
+}
+
+// The levels are made on the CPU: each must hold the rounded mean of the two by two texels above it, down to
+// one texel, or far floors sample black (a missing level) or the wrong tone.
+TEST_P(WindowedTest, EachMipLevelOfATextureIsTheRoundedMeanOfTheFourTexelsAboveIt) {
+  open("[]");
+  platform::TextureData texture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4)};
+  for (std::size_t i = 0; i < texture.rgba.size(); ++i) texture.rgba[i] = std::uint8_t(i * 37 % 256);
+  platform::GpuResources gpu;
+  const unsigned id = gpu.texture(&texture);
+  unsigned fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  std::vector<std::uint8_t> above = texture.rgba;
+  for (int level = 1, side = 2; side >= 1; ++level, side /= 2) {
+    std::vector<std::uint8_t> expected(std::size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        for (int c = 0; c < 4; ++c) {
+          const auto at = [&](int ax, int ay) { return int(above[(std::size_t(ay) * side * 2 + ax) * 4 + c]); };
+          const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+          expected[(std::size_t(y) * side + x) * 4 + c] = std::uint8_t(std::lround(sum / 4.0 + 1e-9));
+        }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, level);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE)) << "level " << level;
+    std::vector<std::uint8_t> read(expected.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    EXPECT_EQ(read, expected) << "level " << level;
+    above = expected;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTest, ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
