@@ -156,6 +156,8 @@ void Engine::step(float unscaled_dt) {
   if (renderer_) {
     renderer_->render(*scene_, *ui_);
     window_->swap();
+    // From the second frame on, so that the first frame shows as soon as it can.
+    if (time_.frame > 1) renderer_->warm_up_step();
   }
 
   // 8. End of frame: destroys, then a scene change.

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -46,6 +49,9 @@ struct Frustum {
 };
 
 bool in_mask(int mask, int layer) { return (static_cast<unsigned>(mask) >> layer) & 1u; }
+
+// A warm-up's quad, turned to face a view that is no transform at all, so that culling keeps it.
+const Mat4 kFacingTheView = glm::scale(Mat4(1), Vec3(-1, 1, 1));
 
 // World size of one pixel of a text that stands in the scene (a 24-pixel line is about 0.3 m tall).
 constexpr float kWorldTextMetresPerPixel = 0.012f;
@@ -97,6 +103,12 @@ struct Renderer::Impl : Draw2D {
   const bool keeps_frames;
   unsigned screen = 0;  // where this frame's screen pictures go: screen_fbo, or the window's own (0)
   int width = 0, height = 0;
+  // What the warm-ups draw with: a target of a camera picture's formats, a texture with mip levels, pictures.
+  const std::shared_ptr<RenderTexture> warm_target = std::make_shared<RenderTexture>(4, 4, 24, FilterMode::Point);
+  const TextureData warm_texture{2, 2, std::vector<std::uint8_t>(16, 255)};
+  std::vector<std::unique_ptr<Image2D>> warm_pictures;
+  std::vector<std::function<void()>> warm_ups;
+  std::size_t next_warm_up = 0;
 
   Impl(GlApi api, bool keeps) : lit(lit_shader(), api), ui(ui_shader(), api), keeps_frames(keeps) {
     glGenVertexArrays(1, &quad_vao);
@@ -109,6 +121,7 @@ struct Renderer::Impl : Draw2D {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
     glBindVertexArray(0);
+    build_warm_ups();
   }
   ~Impl() override {
     release_screen();
@@ -174,21 +187,9 @@ struct Renderer::Impl : Draw2D {
 
   void draw_objects(Scene& scene, const Camera& cam, Vec2 size, const std::vector<LightInfo>& lights,
                     const Atmosphere& air) {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    lit.use();
     const Mat4 view_proj = cam.projection_matrix(size.x / size.y) * cam.view_matrix();
     const Frustum frustum(view_proj);
-    glUniformMatrix4fv(lit.uniform("u_view_proj"), 1, GL_FALSE, &view_proj[0][0]);
-    const Vec3 eye = cam.transform().position();
-    glUniform3fv(lit.uniform("u_camera_position"), 1, &eye.x);
-    glUniform3fv(lit.uniform("u_ambient"), 1, &air.ambient.x);
-    glUniform3fv(lit.uniform("u_fog_color"), 1, &air.fog_color.x);
-    glUniform1f(lit.uniform("u_fog_density"), air.fog_density);
-    glUniform1f(lit.uniform("u_brightness"), cam.brightness());
-    glUniform1i(lit.uniform("u_texture"), 0);
-    glActiveTexture(GL_TEXTURE0);
+    begin_objects(view_proj, cam.transform().position(), air, cam.brightness());
 
     std::array<int, kMaxLightsPerDraw> chosen{}, bound{};
     int bound_count = -1;
@@ -213,6 +214,21 @@ struct Renderer::Impl : Draw2D {
     }
   }
 
+  void begin_objects(const Mat4& view_proj, Vec3 eye, const Atmosphere& air, float brightness) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    lit.use();
+    glUniformMatrix4fv(lit.uniform("u_view_proj"), 1, GL_FALSE, &view_proj[0][0]);
+    glUniform3fv(lit.uniform("u_camera_position"), 1, &eye.x);
+    glUniform3fv(lit.uniform("u_ambient"), 1, &air.ambient.x);
+    glUniform3fv(lit.uniform("u_fog_color"), 1, &air.fog_color.x);
+    glUniform1f(lit.uniform("u_fog_density"), air.fog_density);
+    glUniform1f(lit.uniform("u_brightness"), brightness);
+    glUniform1i(lit.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
   // Texts off any canvas (a planted bomb's "SET OK") stand in the scene as glowing
   // pictures, hidden by what is in front of them and darkened by the fog. Called
   // right after draw_objects, whose program and camera uniforms they share.
@@ -223,26 +239,35 @@ struct Renderer::Impl : Draw2D {
       if (!t->active_and_enabled() || !in_mask(cam.culling_mask(), o.layer()) || on_a_canvas(o)) continue;
       const Image2D* picture = ui.picture_of(*t);
       if (!picture) continue;
-      if (!begun) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(gpu.mesh(world_text_quad).vao);
-        glUniform3f(per_draw.object_scale, 1, 1, 1);
-        glUniform2f(per_draw.uv_scale, 1, 1);
-        glUniform1f(per_draw.world_tiling, 0);
-        begun = true;
-      }
-      // Black albedo and the colour as emission: the text glows the same under any light.
-      glUniform4f(per_draw.color, 0, 0, 0, t->color.a);
-      glUniform3f(per_draw.emission, t->color.r, t->color.g, t->color.b);
-      glBindTexture(GL_TEXTURE_2D, gpu.image(*picture));
+      if (!begun) begin_world_texts();
+      begun = true;
       const Vec2 size = Vec2(picture->width, picture->height) * kWorldTextMetresPerPixel;
-      set_model(glm::scale(o.transform().world_matrix(), Vec3(size, 1)));
-      glDrawElements(GL_TRIANGLES, GLsizei(world_text_quad.indices.size()), GL_UNSIGNED_INT, nullptr);
+      draw_world_text(*picture, t->color, glm::scale(o.transform().world_matrix(), Vec3(size, 1)));
     }
-    if (!begun) return;
+    if (begun) end_world_texts();
+  }
+
+  void begin_world_texts() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(gpu.mesh(world_text_quad).vao);
+    glUniform3f(per_draw.object_scale, 1, 1, 1);
+    glUniform2f(per_draw.uv_scale, 1, 1);
+    glUniform1f(per_draw.world_tiling, 0);
+  }
+
+  void draw_world_text(const Image2D& picture, Color color, const Mat4& model) {
+    // Black albedo and the colour as emission: the text glows the same under any light.
+    glUniform4f(per_draw.color, 0, 0, 0, color.a);
+    glUniform3f(per_draw.emission, color.r, color.g, color.b);
+    glBindTexture(GL_TEXTURE_2D, gpu.image(picture));
+    set_model(model);
+    glDrawElements(GL_TRIANGLES, GLsizei(world_text_quad.indices.size()), GL_UNSIGNED_INT, nullptr);
+  }
+
+  void end_world_texts() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -279,25 +304,55 @@ struct Renderer::Impl : Draw2D {
   }
 
   void draw_blits(const Camera& cam) {
-    // A framebuffer blit, not a textured pass: a same-size copy costs the software driver a memcpy.
     for (const auto& source : cam.blits_after()) {
       gpu.prepare_target(source);
       const Vec2 size = bind_target(cam.target_texture());
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, source->gl_framebuffer);
-      glBlitFramebuffer(0, 0, source->width(), source->height(), 0, 0, GLint(size.x), GLint(size.y),
-                        GL_COLOR_BUFFER_BIT, source->filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+      if (size == Vec2(source->width(), source->height())) {
+        // A same-size framebuffer blit costs the software driver a memcpy.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source->gl_framebuffer);
+        glBlitFramebuffer(0, 0, source->width(), source->height(), 0, 0, source->width(), source->height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      } else {
+        stretch(*source, size);
+      }
     }
   }
 
-  void begin_ui() {
-    glBindFramebuffer(GL_FRAMEBUFFER, screen);
-    glViewport(0, 0, width, height);
+  // A picture stretched over the bound target as a textured quad, sampled as the picture's filter says. The
+  // driver's own stretching blit is no faster, and compiles a program of its own that takes it about 40 ms,
+  // in the frame that first shows the picture.
+  void stretch(const RenderTexture& source, Vec2 size) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    ui.use();
+    glUniform2f(ui.uniform("u_screen_size"), size.x, size.y);
+    glUniform1i(ui.uniform("u_texture"), 0);
+    glUniform4f(ui_color, 1, 1, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.gl_color);
+    glBindVertexArray(quad_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_vbo);
+    draw_quad(Vec2(0), size, Vec2(0), Vec2(1));
+  }
+
+  /// Draws a rectangle of the bound quad buffer, in target pixels.
+  void draw_quad(Vec2 min, Vec2 max, Vec2 uv_min, Vec2 uv_max) {
+    const float v[16] = {min.x, min.y, uv_min.x, uv_min.y, max.x, min.y, uv_max.x, uv_min.y,
+                         min.x, max.y, uv_min.x, uv_max.y, max.x, max.y, uv_max.x, uv_max.y};
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof v, v);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  void begin_ui(unsigned framebuffer, int w, int h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ui.use();
-    glUniform2f(ui.uniform("u_screen_size"), float(width), float(height));
+    glUniform2f(ui.uniform("u_screen_size"), float(w), float(h));
     glUniform1i(ui.uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quad_vao);
@@ -305,12 +360,60 @@ struct Renderer::Impl : Draw2D {
   }
 
   void draw(const Quad2D& q) override {
-    const float v[16] = {q.min.x, q.min.y, q.uv_min.x, q.uv_min.y, q.max.x, q.min.y, q.uv_max.x, q.uv_min.y,
-                         q.min.x, q.max.y, q.uv_min.x, q.uv_max.y, q.max.x, q.max.y, q.uv_max.x, q.uv_max.y};
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof v, v);
     glBindTexture(GL_TEXTURE_2D, q.image ? gpu.image(*q.image) : gpu.texture(nullptr));
     glUniform4f(ui_color, q.color.r, q.color.g, q.color.b, q.color.a);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    draw_quad(q.min, q.max, q.uv_min, q.uv_max);
+  }
+
+  // The software driver compiles a program for each new mix of shader, target formats, blending and kind of
+  // texture (its sampling, its mip levels, and whether each side is a power of two), in the draw that first
+  // needs it: up to tens of milliseconds each. Each warm-up makes one such draw, off the frame's pictures: into
+  // a small target of the formats of a camera's picture, or onto the window, which every frame covers whole.
+  void build_warm_ups() {
+    const std::array<std::pair<int, int>, 4> sides = {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
+    warm_ups.push_back([this] { warm_up_objects(&warm_texture); });
+    warm_ups.push_back([this] { warm_up_objects(nullptr); });
+    for (const auto& side : sides) warm_ups.push_back([this, side] { warm_up_stretch(side.first, side.second); });
+    warm_ups.push_back([this] { warm_up_ui(nullptr); });
+    for (const auto& side : sides) {
+      warm_pictures.push_back(std::make_unique<Image2D>(make_image(side.first, side.second)));
+      const Image2D* picture = warm_pictures.back().get();
+      warm_ups.push_back([this, picture] { warm_up_ui(picture); });
+      warm_ups.push_back([this, picture] { warm_up_world_text(*picture); });
+    }
+  }
+
+  void warm_up_objects(const TextureData* texture) {
+    bind_target(warm_target);
+    begin_objects(Mat4(1), Vec3(0), Atmosphere{}, 1);
+    glBindVertexArray(gpu.mesh(world_text_quad).vao);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture(texture));
+    set_model(kFacingTheView);
+    glDrawElements(GL_TRIANGLES, GLsizei(world_text_quad.indices.size()), GL_UNSIGNED_INT, nullptr);
+  }
+
+  void warm_up_stretch(int w, int h) {
+    auto source = std::make_shared<RenderTexture>(w, h, 24, FilterMode::Point);
+    gpu.prepare_target(source);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 5, 5);
+    stretch(*source, Vec2(5));
+  }
+
+  void warm_up_ui(const Image2D* picture) {
+    begin_ui(0, 5, 5);
+    Quad2D q;
+    q.max = Vec2(5);
+    q.image = picture;
+    draw(q);
+  }
+
+  void warm_up_world_text(const Image2D& picture) {
+    bind_target(warm_target);
+    begin_objects(Mat4(1), Vec3(0), Atmosphere{}, 1);
+    begin_world_texts();
+    draw_world_text(picture, Color{1, 1, 1, 1}, kFacingTheView);
+    end_world_texts();
   }
 
   void present() {
@@ -367,10 +470,17 @@ void Renderer::render(Scene& scene, UiSystem& ui) {
   const std::vector<LightInfo> lights = gather_lights(scene);
   const Atmosphere air = atmosphere_for(lights);
   for (Camera* cam : cameras) r.draw_camera(scene, *cam, lights, air, ui);
-  r.begin_ui();
+  r.begin_ui(r.screen, r.width, r.height);
   ui.draw(scene, r, {r.width, r.height});
   r.present();
   r.gpu.release_unused_targets();
+}
+
+bool Renderer::warm_up_step() {
+  Impl& r = *impl_;
+  if (r.next_warm_up == r.warm_ups.size()) return false;
+  r.warm_ups[r.next_warm_up++]();
+  return true;
 }
 
 bool Renderer::save_screenshot(const std::string& path) {

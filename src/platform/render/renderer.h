@@ -20,6 +20,10 @@ class Renderer {
   ~Renderer();
   /// Draws one frame of the scene.
   void render(Scene& scene, UiSystem& ui);
+  /// Makes one draw of a kind the frames make (a shader with a target, blending and texture kind) off the
+  /// frame's pictures, so that the software driver compiles its program now and not in the first frame that
+  /// needs it. One a call, between frames; false once every kind has been drawn.
+  bool warm_up_step();
   /// Writes the last frame drawn as a PNG; false when it cannot (no frame kept).
   bool save_screenshot(const std::string& path);
   /// The active cameras in drawing order: those into textures first, then by depth.

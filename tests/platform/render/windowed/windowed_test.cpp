@@ -297,6 +297,40 @@ TEST_P(WindowedTest, EachMipLevelOfATextureIsTheRoundedMeanOfTheFourTexelsAboveI
   glDeleteFramebuffers(1, &fbo);
 }
 
+// The warm-ups draw between frames, onto the window among other places, and set GL state of their own: a frame
+// drawn onto the window after every one of them is the frame drawn before any.
+TEST_P(WindowedTest, TheDriverWarmUpsBetweenFramesLeaveTheFramesAsTheyWere) {
+  open(std::string("[") + kLitRoom + R"(,
+    {"name": "cam", "position": [0, 0.6, -0.5], "tag": "MainCamera",
+     "components": [{"type": "Camera"}, {"type": "LowResolutionCamera", "_resolutionWeight": 0.4}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "veil", "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0.5, 0.5]},
+        {"type": "Image", "color": "#20c04080"}]}]}])",
+       false);
+  engine->step(1.0f / 30);
+  const auto window_frame = [&] {
+    engine->renderer()->render(engine->scene(), engine->ui());  // read before its swap
+    std::vector<unsigned char> rgba(std::size_t(1136) * 640 * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1136, 640, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  const std::vector<unsigned char> before = window_frame();
+  int warm_ups = 0;
+  while (engine->renderer()->warm_up_step()) ++warm_ups;
+  const std::vector<unsigned char> after = window_frame();
+  EXPECT_GT(warm_ups, 0);
+  long differing = 0, lit = 0;
+  for (std::size_t i = 0; i < before.size(); i += 4) {
+    differing += !std::equal(&before[i], &before[i] + 3, &after[i]);
+    lit += before[i] + before[i + 1] + before[i + 2] > 30;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 10000) << "the picture is too dark to compare";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTest, ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
                          [](const auto& info) { return info.param == platform::GlApi::Es30 ? "Es30" : "Gl33"; });
 
