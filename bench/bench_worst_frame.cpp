@@ -1,11 +1,14 @@
-// The worst frame of a scripted minute in the mansion that ends in a capture: a level-1 run (collect, one
-// zombie), seeded, the player walking the ground floor by an input script until the zombie catches it,
-// then the game-over wait, the change to scene_gameover and a second of that scene. Every frame is one
-// Engine::step of 1/30 s; windowed, glFinish follows it, so the driver's work is inside the frame.
+// The worst frame of a scripted minute of the game that ends in a capture, as a person plays it: the rules
+// screen (a level-1 run: collect, one zombie, seeded), its start control, which loads the mansion in the
+// background, the player walking the ground floor by an input script until the zombie catches it, the
+// game-over wait and scene_gameover, its control back to the title (yes to its question, then the stand-in's
+// interstitial), and a second of the title. Every frame is one Engine::step of 1/30 s; windowed, glFinish
+// follows it, so the driver's work is inside the frame.
 //
-// Counters: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, capture_frame (the
-// first frame after which the woken enemies stood still again), gameover_frame (the first frame that ends in
-// scene_gameover) and worst_frame (the frame number of the longest).
+// Counters: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, worst_frame (the frame
+// number of the longest), and the frame of each turn of the story: mansion_frame (the first frame that ends in
+// scene_mansion), capture_frame (the first frame after which the woken enemies stood still again),
+// gameover_frame and title_frame (the first frames that end in those scenes).
 //
 // The GL driver reads LP_NUM_THREADS from the environment of the command; this program does not set it.
 #include <epoxy/gl.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +26,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/dialog/scripted_dialog.h"
 #include "platform/nav/nav_agent.h"
 #include "state/gm.h"
 #include "offscreen_drivers.h"
@@ -29,10 +34,15 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
-constexpr int kFramesAfterGameOver = 30;
-constexpr int kMostFrames = 75 * 30;  // a run that is never caught stops here and says so
+constexpr int kFramesOnTheTitle = 30;
+constexpr int kMostFrames = 90 * 30;  // a run that is never caught stops here and says so
 
-// Out of the start room, along the stair hall, through rooms of the ground floor and back.
+// A second to read the rules, then the start control; a second of the game-over screen, then back to the title.
+constexpr const char* kRules = "1.0 click bt_start\n";
+constexpr double kSecondsOnGameOver = 1.0;
+
+// From the mansion's first frame: out of the start room, along the stair hall, through rooms of the ground
+// floor and back.
 constexpr const char* kWalk = R"(
 0.5 key_down w
 3.0 key_up w
@@ -63,6 +73,18 @@ constexpr const char* kWalk = R"(
 70.0 key_up w
 )";
 
+// A script's text with every time moved on by `seconds`.
+std::string later(const char* script, double seconds) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const std::size_t space = line.find(' ');
+    out << std::stod(line.substr(0, space)) + seconds << line.substr(space) << '\n';
+  }
+  return out.str();
+}
+
 bool enemies_walk(platform::Scene& scene) {
   const auto enemies = scene.find_all_with_tag("Enemy");
   return std::any_of(enemies.begin(), enemies.end(), [](platform::Object* e) {
@@ -76,11 +98,12 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
   platform::Registry registry;
   game::register_all(registry);
   double worst = 0;
-  long over = 0, frames = 0, capture_frame = -1, gameover_frame = -1, worst_frame = -1;
+  long over = 0, frames = 0, worst_frame = -1;
+  long mansion_frame = -1, capture_frame = -1, gameover_frame = -1, title_frame = -1;
   for (auto _ : state) {
     game::InputScript script;
     std::string error;
-    if (!script.parse(kWalk, "walk", error)) {
+    if (!script.parse(kRules, "rules", error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -89,10 +112,11 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     config.seeded = true;
     config.seed = 11;
     config.headless = !windowed;
-    config.first_scene = "scene_mansion";
+    config.first_scene = "scene_rule";
     config.sounds_ahead = true;  // as the game runs
     config.keeps_frames = false;
     platform::Engine engine(config, registry);
+    engine.set_dialog(std::make_unique<platform::ScriptedDialog>(true));
     game::GM::reset();
     game::GM::lang = "en";
     game::GM::game_level = 1;
@@ -101,10 +125,10 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     // Replayable, as the game's seeded runs: the millisecond tick follows the game clock.
     engine.app().set_simulated_ticks([&engine] { return 11u + static_cast<std::uint32_t>(engine.time().unscaled_time * 1000); });
     engine.add_input_source([&](platform::Input& in) { script.feed(engine, in); });
-    engine.open_scene("scene_mansion");
+    engine.open_scene("scene_rule");
     worst = 0;
     over = frames = 0;
-    capture_frame = gameover_frame = worst_frame = -1;
+    worst_frame = mansion_frame = capture_frame = gameover_frame = title_frame = -1;
     bool woken = false;
     for (long f = 0; f < kMostFrames; ++f) {
       const auto start = std::chrono::steady_clock::now();
@@ -117,16 +141,34 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
         worst_frame = f;
       }
       over += ms > 33;
-      if (engine.scene().name() == "scene_mansion") {
+      const std::string& scene = engine.scene().name();
+      if (scene == "scene_mansion") {
+        if (mansion_frame < 0) {
+          mansion_frame = f;
+          script = game::InputScript();
+          if (!script.parse(later(kWalk, engine.time().unscaled_time), "walk", error)) {
+            state.SkipWithError(error.c_str());
+            return;
+          }
+        }
         const bool walking = enemies_walk(engine.scene());
         if (woken && !walking && capture_frame < 0) capture_frame = f;
         woken = woken || walking;
       }
-      if (gameover_frame < 0 && engine.scene().name() == "scene_gameover") gameover_frame = f;
-      if (gameover_frame >= 0 && f >= gameover_frame + kFramesAfterGameOver) break;
+      if (gameover_frame < 0 && scene == "scene_gameover") {
+        gameover_frame = f;
+        script = game::InputScript();
+        const double at = engine.time().unscaled_time + kSecondsOnGameOver;
+        if (!script.parse(std::to_string(at) + " click bt_back_to_title\n", "back", error)) {
+          state.SkipWithError(error.c_str());
+          return;
+        }
+      }
+      if (title_frame < 0 && scene == "scene_title") title_frame = f;
+      if (title_frame >= 0 && f >= title_frame + kFramesOnTheTitle) break;
     }
-    if (gameover_frame < 0) {
-      state.SkipWithError("the run did not end in a capture");
+    if (gameover_frame < 0 || title_frame < 0) {
+      state.SkipWithError("the run did not end in a capture and a return to the title");
       return;
     }
   }
@@ -134,8 +176,10 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
   state.counters["over_33ms"] = static_cast<double>(over);
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["worst_frame"] = static_cast<double>(worst_frame);
+  state.counters["mansion_frame"] = static_cast<double>(mansion_frame);
   state.counters["capture_frame"] = static_cast<double>(capture_frame);
   state.counters["gameover_frame"] = static_cast<double>(gameover_frame);
+  state.counters["title_frame"] = static_cast<double>(title_frame);
 }
 BENCHMARK(BM_MansionMinuteEndingInACapture)
     ->ArgName("windowed")
