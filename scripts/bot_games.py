@@ -18,6 +18,11 @@ GAME_SECONDS = 4000
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 
 
+def mmss(seconds):
+    """Seconds as the game shows a run time: 04:16."""
+    return f"{int(seconds) // 60:02d}:{int(seconds) % 60:02d}"
+
+
 def jobs():
     return int(os.environ.get("NOCTARA_JOBS") or os.cpu_count() or 1)
 
