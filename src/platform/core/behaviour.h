@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -43,6 +44,9 @@ class Behaviour : public Component {
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  /// Whether its class has an update, and a late update, of its own (or from a base other than this one).
+  bool has_update() const { return has_update_; }
+  bool has_late_update() const { return has_late_update_; }
 
  protected:
   /// The frame's time values.
@@ -62,12 +66,28 @@ class Behaviour : public Component {
 
  private:
   friend class Scene;
+  template <class T>
+  friend void note_frame_hooks(T& component);
   void resume_coroutines(double now, std::uint64_t frame);
   std::vector<Task> coroutines_;
   unsigned coroutine_generation_ = 0;
   std::uint64_t serial_ = 0;
   bool awoken_ = false;
   bool started_ = false;
+  // Unknown classes keep both: a frame then calls the empty hooks, as it must call a real one.
+  bool has_update_ = true;
+  bool has_late_update_ = true;
 };
+
+/// Notes on a new component of class T which per-frame hooks T has, so that frames skip the empty ones:
+/// about four in five of a mansion's behaviours have neither. Nothing for a component that is no behaviour.
+template <class T>
+void note_frame_hooks(T& component) {
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    Behaviour& b = component;
+    b.has_update_ = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+    b.has_late_update_ = !std::is_same_v<decltype(&T::late_update), void (Behaviour::*)()>;
+  }
+}
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/binding.h"
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
@@ -25,12 +26,17 @@ T* component_cast(Component* c) {
     bool converts = false;
     std::ptrdiff_t offset = 0;  // of the T part from the Component part, the same in every object of the class
   };
-  // Room for every class a scene holds; two classes that share a slot would ask dynamic_cast in turns.
-  static Seen seen[128];  // Main thread only, like the rest of the engine.
+  // Room for every class there is. A class keeps the first free slot from its hash on: where two classes
+  // shared one, they asked dynamic_cast in turns, which a new build's layout could bring about unseen.
+  constexpr std::size_t kSlots = 256;
+  static Seen seen[kSlots];  // Main thread only, like the rest of the engine.
   const std::type_info& type = typeid(*c);
-  Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(&type) * 0x9E3779B97F4A7C15ull) >> 57];
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) * 0x9E3779B97F4A7C15ull) >> 56;
+  for (std::size_t probes = 0; seen[i].type && seen[i].type != &type; i = (i + 1) % kSlots)
+    if (++probes == kSlots) return dynamic_cast<T*>(c);
+  Seen& slot = seen[i];
   char* const base = reinterpret_cast<char*>(c);
-  if (slot.type != &type) {
+  if (!slot.type) {
     T* t = dynamic_cast<T*>(c);
     slot = {&type, t != nullptr, t ? reinterpret_cast<char*>(t) - base : 0};
   }
@@ -81,7 +87,9 @@ class Object {
   /// Creates and attaches a component.
   template <class T, class... Args>
   T& add(Args&&... args) {
-    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    note_frame_hooks(*component);
+    return static_cast<T&>(attach(std::move(component)));
   }
   /// The first component of type T, or null.
   template <class T>

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/binding.h"
 #include "platform/core/component.h"
 #include "platform/core/field_codecs.h"
@@ -114,7 +115,11 @@ class Registry {
     auto info = std::make_unique<ClassInfo>();
     info->name = std::move(name);
     info->type = typeid(T);
-    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    info->create = [] {
+      auto component = std::make_unique<T>();
+      note_frame_hooks(*component);
+      return std::unique_ptr<Component>(std::move(component));
+    };
     ClassInfo& ref = *info;
     classes_.push_back(std::move(info));
     return ClassBuilder<T>(ref);

@@ -42,6 +42,9 @@ Scene::~Scene() {
   // Objects go first: their colliders and agents leave worlds that still exist.
   behaviours_.clear();
   ordered_.clear();
+  updaters_.clear();
+  late_updaters_.clear();
+  unstarted_.clear();
   while (!objects_.empty()) objects_.pop_back();
 }
 
@@ -123,16 +126,25 @@ void Scene::component_added() { ++structure_revision_; }
 void Scene::behaviour_added(Behaviour& b) {
   b.serial_ = next_serial();
   behaviours_.push_back(&b);
+  unstarted_.push_back(&b);
   order_dirty_ = true;
+}
+
+bool Scene::runs_before(const Behaviour* a, const Behaviour* b) {
+  const int oa = order_of(*a), ob = order_of(*b);
+  return oa != ob ? oa < ob : a->serial_ < b->serial_;
 }
 
 const std::vector<Behaviour*>& Scene::ordered_behaviours() {
   if (order_dirty_) {
     ordered_ = behaviours_;
-    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Behaviour* a, const Behaviour* b) {
-      const int oa = order_of(*a), ob = order_of(*b);
-      return oa != ob ? oa < ob : a->serial_ < b->serial_;
-    });
+    std::sort(ordered_.begin(), ordered_.end(), runs_before);
+    updaters_.clear();
+    late_updaters_.clear();
+    for (Behaviour* b : ordered_) {
+      if (b->has_update_) updaters_.push_back(b);
+      if (b->has_late_update_) late_updaters_.push_back(b);
+    }
     order_dirty_ = false;
   }
   return ordered_;
@@ -154,19 +166,22 @@ void Scene::run_starts() {
   // Starts may create or enable behaviours; they start in this same frame.
   for (int round = 0; round < 64; ++round) {
     std::vector<Behaviour*> due;
-    for (Behaviour* b : ordered_behaviours())
+    for (Behaviour* b : unstarted_)
       if (!b->started_ && b->awoken_ && b->active_and_enabled()) due.push_back(b);
     if (due.empty()) return;
+    std::sort(due.begin(), due.end(), runs_before);
     for (Behaviour* b : due) {
       if (b->started_ || !b->active_and_enabled()) continue;
       b->started_ = true;
       b->start();
     }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
   }
 }
 
 void Scene::run_updates() {
-  const std::vector<Behaviour*> list = ordered_behaviours();
+  ordered_behaviours();
+  const std::vector<Behaviour*> list = updaters_;
   for (Behaviour* b : list)
     if (b->started_ && b->active_and_enabled()) b->update();
 }
@@ -178,7 +193,8 @@ void Scene::run_coroutines(double now, std::uint64_t frame) {
 }
 
 void Scene::run_late_updates() {
-  const std::vector<Behaviour*> list = ordered_behaviours();
+  ordered_behaviours();
+  const std::vector<Behaviour*> list = late_updaters_;
   for (Behaviour* b : list)
     if (b->started_ && b->active_and_enabled()) b->late_update();
 }
@@ -199,6 +215,7 @@ void Scene::flush_destroyed() {
 void Scene::component_removed(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     std::erase(behaviours_, b);
+    std::erase(unstarted_, b);
     order_dirty_ = true;
   }
 }
@@ -225,6 +242,7 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> tree) {
     for (auto& c : o->components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         behaviours_.push_back(b);
+        if (!b->started_) unstarted_.push_back(b);
         order_dirty_ = true;
       }
     objects_.push_back(std::move(o));

@@ -88,6 +88,8 @@ class Scene {
   void behaviour_added(Behaviour& b);
   void component_removed(Component& c);
   const std::vector<Behaviour*>& ordered_behaviours();
+  /// The order behaviours run in: by execution order, then creation.
+  static bool runs_before(const Behaviour* a, const Behaviour* b);
   template <class Match>
   const std::vector<Component*>& index_of(std::type_index type, Match matches) {
     TypeIndex& entry = type_index_[type];
@@ -112,6 +114,9 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> ordered_;     // by execution order, then creation
+  std::vector<Behaviour*> updaters_;      // those of ordered_ with an update of their own
+  std::vector<Behaviour*> late_updaters_;  // those of ordered_ with a late update of their own
+  std::vector<Behaviour*> unstarted_;     // not started yet, in creation order
   bool order_dirty_ = false;
   int awake_holds_ = 0;
   int copies_in_progress_ = 0;  // template copies being made, each inside the one before

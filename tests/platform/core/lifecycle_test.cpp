@@ -32,6 +32,36 @@ TEST_F(Lifecycle, StartsFollowTheExecutionOrderThenCreationOrder) {
                                             "second.late"));
 }
 
+// Frames call only the hooks a class has: its own, or a base's other than the empty ones of Behaviour.
+class OnlyStarts : public platform::Behaviour {
+ public:
+  void start() override { Probe::journal().push_back("only.start"); }
+};
+class LateOnly : public platform::Behaviour {
+ public:
+  void late_update() override { Probe::journal().push_back("late-only.late"); }
+};
+
+TEST_F(Lifecycle, FramesCallTheHooksAClassHasOfItsOwnOrFromABaseAndSkipTheEmptyOnes) {
+  auto& only = scene().create("o").add<OnlyStarts>();
+  auto& late = scene().create("l").add<LateOnly>();
+  auto& early = scene().create("e").add<EarlyProbe>();  // Probe's hooks, none of its own
+  early.label = "early";
+  const auto& made = dynamic_cast<const platform::Behaviour&>(
+      scene().create("p").attach(registry_.find("EarlyProbe")->create(), registry_.find("EarlyProbe")));
+  EXPECT_FALSE(only.has_update());
+  EXPECT_FALSE(only.has_late_update());
+  EXPECT_FALSE(late.has_update());
+  EXPECT_TRUE(late.has_late_update());
+  EXPECT_TRUE(early.has_update() && early.has_late_update());
+  EXPECT_TRUE(made.has_update() && made.has_late_update());
+  Probe::journal().clear();
+  frames(1);
+  // The early probes first, by their class's execution order; then by creation.
+  EXPECT_THAT(Probe::journal(), ElementsAre("early.start", "probe.start", "only.start", "early.update", "probe.update",
+                                            "early.late", "probe.late", "late-only.late"));
+}
+
 TEST_F(Lifecycle, InactiveObjectsAndDisabledBehavioursWaitUntilSwitchedOn) {
   auto& hidden = scene().create("hidden");
   hidden.set_active(false);
