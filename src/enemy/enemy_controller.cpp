@@ -52,10 +52,11 @@ void EnemyController::ChangeRoutePoint() {
 // Draws among the route points the enemy can walk to now: a patrol keeps to open doors.
 // The current point may be drawn again: the enemy then waits for the next draw.
 void EnemyController::RandomRoutePoint() {
-  std::vector<platform::Vec3> points;
-  for (const platform::Object* p : route_point) points.push_back(p->transform().position());
-  const std::vector<bool> reached = scene().nav().reaches(transform().position(), points, find_player);
-  std::vector<platform::Object*> reachable;
+  // Kept between draws: an enemy shut in a room draws every frame.
+  route_places.clear();
+  for (const platform::Object* p : route_point) route_places.push_back(p->transform().position());
+  const std::vector<bool> reached = scene().nav().reaches(transform().position(), route_places, find_player);
+  reachable.clear();
   for (std::size_t i = 0; i < route_point.size(); ++i)
     if (reached[i]) reachable.push_back(route_point[i]);
   if (reachable.empty()) return;

@@ -39,6 +39,8 @@ class EnemyController : public platform::Behaviour {
   platform::Object* player = nullptr;
   Player* player_script = nullptr;
   std::vector<platform::Object*> route_point;
+  std::vector<platform::Vec3> route_places;     // where route_point stand, at the last draw
+  std::vector<platform::Object*> reachable;     // those of route_point the last draw could choose
   platform::NavAgent* agent = nullptr;
   platform::Vec3 target_point{0};
   float ray_target_distance = 12;

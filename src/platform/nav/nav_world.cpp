@@ -157,6 +157,9 @@ struct NavWorld::Impl {
   // polygon of each point `NavWorld::reaches` was asked about (route points, which never move; 0: none).
   NavRegions regions[2];
   std::unordered_map<Vec3, int, PointHash> goals[2];
+  // The same for the places `reaches` was asked from (-1: no polygon near): an enemy that waits where it
+  // stands asks again from the very same place every frame.
+  std::unordered_map<Vec3, int, PointHash> starts[2];
 
   Impl() {
     filters[kKeepsToOpenDoors].setExcludeFlags(kClosedDoorFlag);
@@ -291,6 +294,7 @@ struct NavWorld::Impl {
   void refresh_doorway_flags() {
     for (NavRegions& r : regions) r.forget();
     for (auto& g : goals) g.clear();
+    for (auto& s : starts) s.clear();
     for (const auto& [d, polys] : doorway_polys)
       for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag);
     for (const auto& [d, polys] : doorway_polys)
@@ -477,12 +481,17 @@ std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool
   if (!m.crowd || !m.paths) return out;
   const Vec3 lift(0, m.floor_offset, 0);
   const dtQueryFilter& filter = m.filter(through_closed_doors);
-  dtPolyRef start_ref = 0;
-  Vec3 start;
-  if (!m.nearest(from + lift, filter, start_ref, start)) return out;
   const unsigned char type = through_closed_doors ? kPassesClosedDoors : kKeepsToOpenDoors;
   NavRegions& regions = m.regions[type];
-  const int mine = regions.region(*m.mesh, filter, start_ref);
+  if (m.starts[type].size() > kMaxKeptGoals) m.starts[type].clear();
+  auto [start_region, fresh_start] = m.starts[type].try_emplace(from, -1);
+  if (fresh_start) {
+    dtPolyRef start_ref = 0;
+    Vec3 start;
+    if (m.nearest(from + lift, filter, start_ref, start)) start_region->second = regions.region(*m.mesh, filter, start_ref);
+  }
+  if (start_region->second < 0) return out;
+  const int mine = start_region->second;
   // A search over more polygons than a path may hold could stop short of a goal it would reach.
   if (regions.size(mine) > kMaxPathPolys) {
     for (std::size_t i = 0; i < to.size(); ++i) out[i] = find_path(from, to[i], through_closed_doors).complete;
