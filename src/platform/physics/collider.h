@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Colliders: solid or trigger shapes on their object's layer, following the
 // object's transform. Implemented on Bullet's collision module.
 #include "platform/core/component.h"
@@ -26,6 +27,8 @@ class Collider : public Component {
 
   /// Opaque handle the physics world keeps for this collider.
   void* body() const { return body_; }
+  /// Counts up as colliders are made: orders them the same in every run, as their addresses do not.
+  std::uint64_t serial() const { return serial_; }
 
  protected:
   void on_attached() override;
@@ -35,10 +38,12 @@ class Collider : public Component {
   void shape_changed();
 
  private:
+  static std::uint64_t next_serial();
   friend class PhysicsWorld;
   friend class CollisionSpace;
   bool is_trigger_ = false;
   bool kinematic_ = false;
+  std::uint64_t serial_ = next_serial();
   Vec3 center_{0};
   void* body_ = nullptr;
 };

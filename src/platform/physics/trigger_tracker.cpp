@@ -13,6 +13,12 @@ bool involves(const ColliderPair& p, const Collider& c) { return p.first == &c |
 
 }  // namespace
 
+ColliderPair ordered_pair(Collider* a, Collider* b) { return a->serial() < b->serial() ? ColliderPair{a, b} : ColliderPair{b, a}; }
+
+bool made_before(const ColliderPair& a, const ColliderPair& b) {
+  return std::pair(a.first->serial(), a.second->serial()) < std::pair(b.first->serial(), b.second->serial());
+}
+
 void TriggerTracker::update(const std::vector<ColliderPair>& overlapping) {
   // Most steps nothing begins or ends: every pair stays.
   if (overlapping == current_) {
@@ -21,12 +27,15 @@ void TriggerTracker::update(const std::vector<ColliderPair>& overlapping) {
     return;
   }
   std::vector<ColliderPair> now = overlapping;
-  std::sort(now.begin(), now.end());
+  std::sort(now.begin(), now.end(), made_before);
   now.erase(std::unique(now.begin(), now.end()), now.end());
   std::vector<ColliderPair> ended, began, kept;
-  std::set_difference(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(ended));
-  std::set_difference(now.begin(), now.end(), current_.begin(), current_.end(), std::back_inserter(began));
-  std::set_intersection(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(kept));
+  std::set_difference(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(ended),
+                      made_before);
+  std::set_difference(now.begin(), now.end(), current_.begin(), current_.end(), std::back_inserter(began),
+                      made_before);
+  std::set_intersection(current_.begin(), current_.end(), now.begin(), now.end(), std::back_inserter(kept),
+                        made_before);
   current_ = std::move(now);
   for (auto& p : ended) pending_.push_back({Kind::Exit, p});
   for (auto& p : began) pending_.push_back({Kind::Enter, p});

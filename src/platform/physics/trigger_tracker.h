@@ -13,6 +13,12 @@ class Collider;
 /// Two colliders that overlap, the lower address first.
 using ColliderPair = std::pair<Collider*, Collider*>;
 
+/// The pair with the collider made first first.
+ColliderPair ordered_pair(Collider* a, Collider* b);
+/// Pairs in the order their colliders were made: triggers are told in the same order in every run (by address
+/// the order changed from run to run, and with it the game).
+bool made_before(const ColliderPair& a, const ColliderPair& b);
+
 /// Keeps the overlapping trigger pairs and raises their callbacks.
 class TriggerTracker {
  public:

@@ -98,7 +98,7 @@ const std::vector<ColliderPair>& TriggerZones::overlaps() {
   for (CollisionBody* b : moved_) test_around(*b);
   for (CollisionBody* b : moved_) b->zone_moved = false;
   moved_.clear();
-  std::sort(overlaps_.begin(), overlaps_.end());
+  std::sort(overlaps_.begin(), overlaps_.end(), made_before);
   return overlaps_;
 }
 
@@ -115,7 +115,7 @@ void TriggerZones::test_around(CollisionBody& b) {
     CollisionBody& zone = b_meets ? *o : b;
     Touching touch;
     world_.contactPairTest(&mover.object, &zone.object, touch);
-    if (touch.touching) overlaps_.push_back(std::minmax(b.collider, o->collider));
+    if (touch.touching) overlaps_.push_back(ordered_pair(b.collider, o->collider));
   }
 }
 

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 
 #include "physics_fixture.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/physics/trigger_tracker.h"
 
 namespace physics_test {
 
@@ -280,5 +283,26 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"visitor_made_kinematic", [](auto&, auto& b) { b.set_kinematic(false); },
                [](auto&, auto& b) { b.set_kinematic(true); }, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// Triggers are told pair by pair in this order, so it must not follow the colliders' addresses, which differ
+// from run to run: a seeded game played differently now and then. Here the later collider has the lower address.
+TEST(TriggerOrder, PairsFollowTheOrderTheirCollidersWereMadeNotTheirAddresses) {
+  std::optional<platform::BoxCollider> slots[3];
+  slots[2].emplace();
+  slots[1].emplace();
+  slots[0].emplace();
+  platform::Collider *first = &*slots[2], *second = &*slots[1], *third = &*slots[0];
+  ASSERT_LT(static_cast<void*>(third), static_cast<void*>(first));
+  EXPECT_EQ(platform::ordered_pair(third, first), platform::ColliderPair(first, third));
+  EXPECT_EQ(platform::ordered_pair(first, third), platform::ColliderPair(first, third));
+  std::vector<platform::ColliderPair> pairs{{second, third}, {first, third}, {first, second}};
+  std::sort(pairs.begin(), pairs.end(), platform::made_before);
+  EXPECT_THAT(pairs, ElementsAre(platform::ColliderPair(first, second), platform::ColliderPair(first, third),
+                                 platform::ColliderPair(second, third)));
+}
 
 }  // namespace physics_test
