@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/serial.h"
 #include "platform/core/template.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
@@ -14,11 +15,6 @@
 namespace platform {
 
 namespace {
-std::uint64_t next_serial() {
-  static std::uint64_t serial = 0;
-  return ++serial;
-}
-
 bool alive(const Object& o) { return !o.destroyed() && o.active_in_hierarchy(); }
 
 int order_of(const Behaviour& b) { return b.class_info() ? b.class_info()->execution_order : 0; }

@@ -61,11 +61,6 @@ void Collider::set_center(Vec3 c) {
   shape_changed();
 }
 
-std::uint64_t Collider::next_serial() {
-  static std::uint64_t serial = 0;
-  return ++serial;
-}
-
 void Collider::on_attached() {
   // Collision and navigation need a pose far inside float range: a vast or flat
   // body makes degenerate shapes and voxel grids. Values a file gives are checked

@@ -1,9 +1,11 @@
 #pragma once
-#include <cstdint>
 // Colliders: solid or trigger shapes on their object's layer, following the
 // object's transform. Implemented on Bullet's collision module.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/serial.h"
 
 namespace platform {
 
@@ -38,7 +40,6 @@ class Collider : public Component {
   void shape_changed();
 
  private:
-  static std::uint64_t next_serial();
   friend class PhysicsWorld;
   friend class CollisionSpace;
   bool is_trigger_ = false;

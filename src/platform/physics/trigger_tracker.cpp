@@ -13,7 +13,9 @@ bool involves(const ColliderPair& p, const Collider& c) { return p.first == &c |
 
 }  // namespace
 
-ColliderPair ordered_pair(Collider* a, Collider* b) { return a->serial() < b->serial() ? ColliderPair{a, b} : ColliderPair{b, a}; }
+ColliderPair ordered_pair(Collider* a, Collider* b) {
+  return a->serial() < b->serial() ? ColliderPair{a, b} : ColliderPair{b, a};
+}
 
 bool made_before(const ColliderPair& a, const ColliderPair& b) {
   return std::pair(a.first->serial(), a.second->serial()) < std::pair(b.first->serial(), b.second->serial());
