@@ -3,7 +3,11 @@
 // background, the player walking the ground floor by an input script until the zombie catches it, the
 // game-over wait and scene_gameover, its control back to the title (yes to its question, then the stand-in's
 // interstitial), and a second of the title. Every frame is one Engine::step of 1/30 s; windowed, glFinish
-// follows it, so the driver's work is inside the frame.
+// follows it, so the driver's work is inside the frame, and the rest of the frame's time is slept as the game
+// holds its frame rate (work on worker threads, such as a background load's navmesh bake, goes on meanwhile).
+// Headless frames follow each other at once, as in a headless run of the game.
+//
+// Frames over 33 ms are listed on stderr with their scene.
 //
 // Counters: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, worst_frame (the frame
 // number of the longest), and the frame of each turn of the story: mansion_frame (the first frame that ends in
@@ -15,9 +19,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -130,18 +136,27 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     over = frames = 0;
     worst_frame = mansion_frame = capture_frame = gameover_frame = title_frame = -1;
     bool woken = false;
+    std::ostringstream slow;
     for (long f = 0; f < kMostFrames; ++f) {
       const auto start = std::chrono::steady_clock::now();
       engine.step(kFrame);
       if (windowed) glFinish();
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const auto spent = std::chrono::steady_clock::now() - start;
+      const double ms = std::chrono::duration<double, std::milli>(spent).count();
       ++frames;
       if (ms > worst) {
         worst = ms;
         worst_frame = f;
       }
-      over += ms > 33;
       const std::string& scene = engine.scene().name();
+      if (ms > 33) {
+        ++over;
+        slow << ' ' << f << ' ' << scene << ' ' << ms << " ms;";
+      }
+      if (windowed) {
+        const auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine.time().target_frame_rate));
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      }
       if (scene == "scene_mansion") {
         if (mansion_frame < 0) {
           mansion_frame = f;
@@ -167,6 +182,7 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
       if (title_frame < 0 && scene == "scene_title") title_frame = f;
       if (title_frame >= 0 && f >= title_frame + kFramesOnTheTitle) break;
     }
+    std::fprintf(stderr, "%s frames over 33 ms:%s\n", windowed ? "windowed" : "headless", slow.str().c_str());
     if (gameover_frame < 0 || title_frame < 0) {
       state.SkipWithError("the run did not end in a capture and a return to the title");
       return;
