@@ -331,19 +331,19 @@ bool SceneBuilder::step(int max_objects) {
     case Stage::Objects: {
       const auto& objects = doc_["objects"];
       for (int n = 0; n < max_objects && next_ < objects.size(); ++n) build_object(objects[next_++], *ctx_, nullptr);
-      if (next_ == objects.size()) stage_ = Stage::Resolve;
-      return false;
-    }
-    case Stage::Resolve:
+      if (next_ < objects.size()) return false;
+      // Then references by name, the components (a floor plan builds its building here), and the bake begins.
       ctx_->resolve();
-      stage_ = Stage::Attach;
-      return false;
-    case Stage::Attach:
       attach_objects(*ctx_);
+      scene_->nav().start_bake();
       stage_ = Stage::Bake;
       return false;
+    }
     case Stage::Bake:
-      scene_->nav().bake();
+      // The bake's worker gets the same number of frames on every machine, so that a seeded game changes
+      // scene at the same frame everywhere; the last of them takes the mesh.
+      if (++bake_frames_ < kBakeFrames) return false;
+      scene_->nav().finish_bake();
       stage_ = Stage::Ready;
       return true;
     case Stage::Ready:
@@ -353,13 +353,13 @@ bool SceneBuilder::step(int max_objects) {
 }
 
 float SceneBuilder::progress() const {
-  // Each object counts one unit, and so does each of the four other stages.
+  // Each object counts one unit, and so do the sounds and each of the bake's frames.
   const std::size_t objects = doc_["objects"].size();
-  const std::size_t total = objects + 4;
+  const std::size_t total = objects + 1 + kBakeFrames;
   std::size_t done = total;
   if (stage_ == Stage::Sounds) done = 0;
   else if (stage_ == Stage::Objects) done = 1 + next_;
-  else if (stage_ != Stage::Ready) done = objects + static_cast<std::size_t>(stage_) - 1;
+  else if (stage_ == Stage::Bake) done = 1 + objects + static_cast<std::size_t>(bake_frames_);
   return static_cast<float>(done) / static_cast<float>(total);
 }
 

@@ -73,8 +73,10 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, const std::string& name);
   ~SceneBuilder();
   /// Does the next piece of work: waiting for the sound clips the scene names,
-  /// or building up to max_objects top-level objects, or resolving references,
-  /// or attaching components, or the navmesh bake.
+  /// or building up to max_objects top-level objects (after the last of them:
+  /// resolving references, attaching components and starting the navmesh bake
+  /// on a worker), or one of the frames the bake is given, the last of which
+  /// takes the baked mesh.
   /// True once the scene is ready to take over.
   bool step(int max_objects);
   /// Starts making, on worker threads, the sound clips scenes/NAME.json names;
@@ -92,8 +94,10 @@ class SceneBuilder {
   std::unique_ptr<Scene> scene_;
   nlohmann::json doc_;
   std::unique_ptr<LoadContext> ctx_;
-  enum class Stage { Sounds, Objects, Resolve, Attach, Bake, Ready };
+  enum class Stage { Sounds, Objects, Bake, Ready };
+  static constexpr int kBakeFrames = 3;  // frames after the objects' last one, the bake running on its worker
   Stage stage_ = Stage::Sounds;
+  int bake_frames_ = 0;
   std::vector<std::string> sounds_;  // clips the file and its templates name, made on worker threads
   std::size_t next_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -142,8 +143,19 @@ void zero_velocity(dtCrowdAgent& ag) {
 
 }  // namespace
 
+// What a worker hands back: the mesh baked from a copy of the geometry, and what went wrong.
+struct BakeResult {
+  BakedNavMesh baked;
+  std::string error;
+};
+
 struct NavWorld::Impl {
   NavBakeSettings settings;
+  // A bake begun by start_bake: the settings it uses, and the worker that owns its copy of the geometry.
+  // An empty scene has nothing to bake (no worker).
+  bool baking = false;
+  NavBakeSettings baking_settings;
+  std::future<BakeResult> baked;
   float floor_offset = 0;
   NavMeshPtr mesh;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
@@ -386,23 +398,40 @@ NavWorld::~NavWorld() {
 }
 
 void NavWorld::bake() {
+  start_bake();
+  finish_bake();
+}
+
+void NavWorld::start_bake() {
   Impl& m = *impl_;
+  finish_bake();  // one bake at a time
+  m.baking = true;
+  m.baking_settings = scene_settings(scene_, scene_.engine().log());
+  NavGeometry geometry = static_geometry(scene_, m.doorways);
+  if (geometry.triangle_count() == 0) return;
+  m.baked = std::async(std::launch::async, [geometry = std::move(geometry), settings = m.baking_settings] {
+    BakeResult r;
+    r.baked = bake_nav_mesh(geometry, settings, r.error);
+    return r;
+  });
+}
+
+void NavWorld::finish_bake() {
+  Impl& m = *impl_;
+  if (!m.baking) return;
+  m.baking = false;
+  BakeResult result = m.baked.valid() ? m.baked.get() : BakeResult{};
   Log& log = scene_.engine().log();
   for (NavAgent* a : m.agents) m.take_out_of_crowd(*a);
   m.crowd.reset();
   m.paths.reset();
   m.mesh.reset();
-  m.settings = scene_settings(scene_, log);
+  m.settings = m.baking_settings;
   m.doorway_polys.clear();
-  const NavGeometry geometry = static_geometry(scene_, m.doorways);
-  if (geometry.triangle_count() == 0) return;
-
-  std::string error;
-  BakedNavMesh baked = bake_nav_mesh(geometry, m.settings, error);
-  if (!error.empty()) log.write(scene_.name() + ": " + error);
-  if (!baked.mesh) return;
-  m.mesh = std::move(baked.mesh);
-  m.floor_offset = baked.floor_offset;
+  if (!result.error.empty()) log.write(scene_.name() + ": " + result.error);
+  if (!result.baked.mesh) return;
+  m.mesh = std::move(result.baked.mesh);
+  m.floor_offset = result.baked.floor_offset;
 
   float widest = m.settings.agent_radius;
   for (const NavAgent* a : m.agents) widest = std::max(widest, a->radius());

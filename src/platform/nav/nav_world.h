@@ -21,8 +21,14 @@ class NavWorld {
  public:
   explicit NavWorld(Scene& scene);
   ~NavWorld();
-  /// Builds the navigation mesh from the scene's static solid geometry.
+  /// Builds the navigation mesh from the scene's static solid geometry: start_bake, then finish_bake.
   void bake();
+  /// Takes a copy of the scene's static solid geometry, its doorways and the bake settings as they stand, and
+  /// bakes them on a worker thread; the world goes on as it was until finish_bake.
+  void start_bake();
+  /// Waits for the bake start_bake began, then puts the new mesh and the agents to work; does nothing when no
+  /// bake was begun.
+  void finish_bake();
   /// Moves the agents by this many scaled seconds.
   void update(float dt);
   /// The path from `from` to `to`; `through_closed_doors` false avoids doorways whose door is closed (as a

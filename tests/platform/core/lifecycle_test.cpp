@@ -189,7 +189,9 @@ TEST_F(Lifecycle, ABackgroundLoadReportsProgressThenTakesOver) {
     ++frames_taken;
   }
   EXPECT_TRUE(load.is_done());
-  EXPECT_GT(frames_taken, 2);  // it did spread over frames
+  // The sounds' frame, five frames of 48 objects (the last also attaches them and starts the navmesh bake) and
+  // the bake's three: the same on every machine, however long the bake takes, so seeded games replay.
+  EXPECT_EQ(frames_taken, 9);
   EXPECT_EQ(scene().name(), "big");
   EXPECT_EQ(scene().objects().size(), 200u);
 }

@@ -80,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(NavTest, ABakeOnItsWorkerTakesTheSolidsAsTheyStoodWhenItBeganAndTheOldMeshServesUntilThen) {
+  building();
+  scene().nav().bake();
+  auto& plate = box("plate", {20, 0, -2}, {24, 0.2f, 2});
+  scene().nav().start_bake();
+  scene().destroy(plate);
+  frames(1);  // the plate is deleted: a worker that still read the scene would read freed memory
+  auto& before = agent("before", {22, 0.2f, 0});
+  EXPECT_NEAR(before.transform().position().x, 9.6f, kVoxelSlack + 1e-3f);
+  scene().nav().finish_bake();
+  auto& after = agent("after", {22, 0.2f, 0});
+  EXPECT_NEAR(after.transform().position().x, 22, 1e-3f);
+  EXPECT_NEAR(after.transform().position().y, 0.2f, 1e-3f);
+}
+
 TEST_F(NavTest, TheSettingsComponentSetsTheAgentClearance) {
   building();
   scene().create("nav settings").add<platform::NavMeshSettings>().agent_radius = 1;
