@@ -4,7 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/generated_clips.h"
@@ -69,12 +73,49 @@ float AudioMixer::gain(MixerGroup g) const {
   return std::pow(10.0f, std::min(db, kLoudestDb) / 20.0f);
 }
 
+// A clip to be made, and where it is handed over.
+using ClipOrder = std::pair<std::string, std::promise<AudioClipRef>>;
+
+// The clips the background worker has not begun, which it takes from the front one at a time; prepare() takes
+// those a load needs now off it. At most one worker runs at a time.
+struct ClipQueue {
+  std::mutex lock;
+  std::deque<ClipOrder> waiting;
+  bool worker_running = false;
+
+  std::optional<ClipOrder> take_next() {
+    std::lock_guard<std::mutex> held(lock);
+    if (waiting.empty()) {
+      worker_running = false;
+      return std::nullopt;
+    }
+    ClipOrder next = std::move(waiting.front());
+    waiting.pop_front();
+    return next;
+  }
+  std::optional<ClipOrder> take(const std::string& name) {
+    std::lock_guard<std::mutex> held(lock);
+    auto it = std::find_if(waiting.begin(), waiting.end(), [&name](const ClipOrder& o) { return o.first == name; });
+    if (it == waiting.end()) return std::nullopt;
+    ClipOrder taken = std::move(*it);
+    waiting.erase(it);
+    return taken;
+  }
+};
+
 struct AudioSystem::Impl {
   std::unique_ptr<SoundOutput> output;
   std::map<std::string, AudioClipRef> clips;
   std::map<std::string, std::future<AudioClipRef>> making;  // started by prepare() or prepare_in_background()
   std::atomic<bool> leaving{false};                          // background clips not begun are dropped
-  std::vector<std::future<void>> background;                 // waited for, after leaving is set
+  ClipQueue queue;
+  std::vector<std::future<void>> workers;                    // waited for, after leaving is set
+
+  // Keeps a worker's future (its destructor waits for it), dropping those of workers that are done.
+  void keep(std::future<void> worker) {
+    std::erase_if(workers, [](const std::future<void>& w) { return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    workers.push_back(std::move(worker));
+  }
   std::vector<AudioSource*> sources;  // those with something playing
   std::vector<PointSound> points;
   Listener listener;
@@ -105,21 +146,33 @@ AudioSystem::~AudioSystem() {
 SoundOutput* AudioSystem::output() { return impl_->output.get(); }
 
 void AudioSystem::prepare(const std::vector<std::string>& names) {
-  for (const std::string& name : names)
-    if (!impl_->clips.contains(name) && !impl_->making.contains(name))
+  for (const std::string& name : names) {
+    if (impl_->clips.contains(name)) continue;
+    if (!impl_->making.contains(name)) {
       impl_->making.emplace(name, std::async(std::launch::async, [name] { return generate_clip(name); }));
+      continue;
+    }
+    // Still waiting behind others for the background worker: it gets a thread of its own.
+    if (std::optional<ClipOrder> order = impl_->queue.take(name))
+      impl_->keep(std::async(std::launch::async, [order = std::move(*order)]() mutable {
+        order.second.set_value(generate_clip(order.first));
+      }));
+  }
 }
 
 void AudioSystem::prepare_in_background(const std::vector<std::string>& names) {
-  std::vector<std::pair<std::string, std::promise<AudioClipRef>>> queue;
+  ClipQueue& queue = impl_->queue;
+  std::lock_guard<std::mutex> held(queue.lock);
   for (const std::string& name : names) {
     if (impl_->clips.contains(name) || impl_->making.contains(name)) continue;
-    queue.emplace_back(name, std::promise<AudioClipRef>());
-    impl_->making.emplace(name, queue.back().second.get_future());
+    queue.waiting.emplace_back(name, std::promise<AudioClipRef>());
+    impl_->making.emplace(name, queue.waiting.back().second.get_future());
   }
-  if (queue.empty()) return;
-  impl_->background.push_back(std::async(std::launch::async, [queue = std::move(queue), &leaving = impl_->leaving]() mutable {
-    for (auto& [name, made] : queue) made.set_value(leaving ? nullptr : generate_clip(name));
+  if (queue.waiting.empty() || queue.worker_running) return;
+  queue.worker_running = true;
+  impl_->keep(std::async(std::launch::async, [&queue, &leaving = impl_->leaving] {
+    while (std::optional<ClipOrder> next = queue.take_next())
+      next->second.set_value(leaving ? nullptr : generate_clip(next->first));
   }));
 }
 

@@ -52,7 +52,8 @@ class AudioSystem {
   void update(Scene& scene, float scaled_dt, float unscaled_dt);
   AudioMixer& mixer() { return mixer_; }
   /// Starts making these clips on worker threads; a later clip() takes them
-  /// ready or waits for them. Some take tens of milliseconds.
+  /// ready or waits for them. Some take tens of milliseconds. Those still
+  /// waiting for the background worker get threads of their own.
   void prepare(const std::vector<std::string>& names);
   /// Makes these clips one after another on one worker thread, behind the frames, so that a later scene finds
   /// them ready; clip() takes them as prepare's. Those not begun when the audio system goes are never made.

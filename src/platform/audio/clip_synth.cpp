@@ -151,14 +151,14 @@ void reverb(Samples& s, float size, float wet) {
       const float y = c.line[c.at];
       c.low = 0.7f * y + 0.3f * c.low;
       c.line[c.at] = x + c.feedback * c.low;
-      c.at = (c.at + 1) % c.line.size();
+      if (++c.at == c.line.size()) c.at = 0;  // no division a sample per line
       out += y;
     }
     out *= 0.25f;
     for (Allpass& a : allpasses) {
       const float y = a.line[a.at];
       a.line[a.at] = out + 0.5f * y;
-      a.at = (a.at + 1) % a.line.size();
+      if (++a.at == a.line.size()) a.at = 0;
       out = y - out;
     }
     x = (1 - wet) * x + wet * out;

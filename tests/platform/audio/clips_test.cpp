@@ -69,6 +69,18 @@ TEST(PreparedClips, ClipsMadeBehindTheFramesAreReadyWithoutBeingAskedForAndAreTh
   EXPECT_TRUE(audio.ready("heartbeat"));
 }
 
+TEST(PreparedClips, AClipALoadNeedsIsTakenOffTheBackgroundQueueOntoAThreadOfItsOwn) {
+  platform::AudioSystem audio(false);
+  // A tenth of a second of work for the one background worker ahead of the coin.
+  audio.prepare_in_background({"music_drone", "voice_zombie", "voice_lumika", "breathing", "coin"});
+  audio.prepare({"coin"});
+  for (int i = 0; i < 6000 && !audio.ready("coin"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(audio.ready("coin"));
+  EXPECT_FALSE(audio.ready("breathing"));  // the worker had not reached it, nor the coin
+  EXPECT_EQ(audio.clip("coin")->samples, generate_clip("coin")->samples);
+  EXPECT_EQ(audio.clip("breathing")->samples, generate_clip("breathing")->samples);  // the worker goes on without it
+}
+
 TEST_F(GeneratedClips, EachClipIsTheSameEveryTimeAudibleAndNeverClips) {
   for (const std::string& name : generated_clip_names()) {
     SCOPED_TRACE(name);
