@@ -10,7 +10,8 @@
 // Frames over 33 ms are listed on stderr with their scene.
 //
 // Counters: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, worst_frame (the frame
-// number of the longest), and the frame of each turn of the story: mansion_frame (the first frame that ends in
+// number of the longest), load_worst_ms and load_worst_frame (the longest frame from the start control's click,
+// which shows the loading screen, to the mansion's first drawn frame), and the frame of each turn of the story: mansion_frame (the first frame that ends in
 // scene_mansion), capture_frame (the first frame after which the woken enemies stood still again),
 // gameover_frame and title_frame (the first frames that end in those scenes).
 //
@@ -103,8 +104,8 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
   const bool windowed = state.range(0) != 0;
   platform::Registry registry;
   game::register_all(registry);
-  double worst = 0;
-  long over = 0, frames = 0, worst_frame = -1;
+  double worst = 0, load_worst = 0;
+  long over = 0, frames = 0, worst_frame = -1, load_from = -1, load_worst_frame = -1;
   long mansion_frame = -1, capture_frame = -1, gameover_frame = -1, title_frame = -1;
   for (auto _ : state) {
     game::InputScript script;
@@ -132,8 +133,9 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     engine.app().set_simulated_ticks([&engine] { return 11u + static_cast<std::uint32_t>(engine.time().unscaled_time * 1000); });
     engine.add_input_source([&](platform::Input& in) { script.feed(engine, in); });
     engine.open_scene("scene_rule");
-    worst = 0;
+    worst = load_worst = 0;
     over = frames = 0;
+    load_from = load_worst_frame = -1;
     worst_frame = mansion_frame = capture_frame = gameover_frame = title_frame = -1;
     bool woken = false;
     std::ostringstream slow;
@@ -180,6 +182,11 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
         }
       }
       if (title_frame < 0 && scene == "scene_title") title_frame = f;
+      if (load_from < 0 && scene == "scene_rule" && engine.scene().find("bg")) load_from = f;  // the loading screen
+      if (load_from >= 0 && (mansion_frame < 0 || f <= mansion_frame + 1) && ms > load_worst) {
+        load_worst = ms;
+        load_worst_frame = f;
+      }
       if (title_frame >= 0 && f >= title_frame + kFramesOnTheTitle) break;
     }
     std::fprintf(stderr, "%s frames over 33 ms:%s\n", windowed ? "windowed" : "headless", slow.str().c_str());
@@ -192,6 +199,8 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
   state.counters["over_33ms"] = static_cast<double>(over);
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["worst_frame"] = static_cast<double>(worst_frame);
+  state.counters["load_worst_ms"] = load_worst;
+  state.counters["load_worst_frame"] = static_cast<double>(load_worst_frame);
   state.counters["mansion_frame"] = static_cast<double>(mansion_frame);
   state.counters["capture_frame"] = static_cast<double>(capture_frame);
   state.counters["gameover_frame"] = static_cast<double>(gameover_frame);
