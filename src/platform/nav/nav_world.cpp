@@ -169,6 +169,10 @@ struct NavWorld::Impl {
   // polygon of each point `NavWorld::reaches` was asked about (route points, which never move; 0: none).
   NavRegions regions[2];
   std::unordered_map<Vec3, int, PointHash> goals[2];
+  // The last list of points `reaches` was asked about and the region of each, as `goals` holds them: every enemy
+  // asks about the same route points, draw after draw, and comparing the list costs less than a lookup a point.
+  std::vector<Vec3> asked[2];
+  std::vector<int> asked_regions[2];
   // The same for the places `reaches` was asked from (-1: no polygon near): an enemy that waits where it
   // stands asks again from the very same place every frame.
   std::unordered_map<Vec3, int, PointHash> starts[2];
@@ -306,6 +310,7 @@ struct NavWorld::Impl {
   void refresh_doorway_flags() {
     for (NavRegions& r : regions) r.forget();
     for (auto& g : goals) g.clear();
+    for (auto& a : asked) a.clear();
     for (auto& s : starts) s.clear();
     for (const auto& [d, polys] : doorway_polys)
       for (dtPolyRef p : polys) mesh->setPolyFlags(p, kWalkableFlag);
@@ -526,14 +531,20 @@ std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool
     for (std::size_t i = 0; i < to.size(); ++i) out[i] = find_path(from, to[i], through_closed_doors).complete;
     return out;
   }
-  if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
-  for (std::size_t i = 0; i < to.size(); ++i) {
-    auto [goal, fresh] = m.goals[type].try_emplace(to[i], 0);
-    dtPolyRef end_ref = 0;
-    Vec3 end;
-    if (fresh && m.nearest(to[i] + lift, filter, end_ref, end)) goal->second = regions.region(*m.mesh, filter, end_ref);
-    out[i] = goal->second != 0 && goal->second == mine;
+  std::vector<int>& goal_regions = m.asked_regions[type];
+  if (to != m.asked[type]) {
+    if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
+    goal_regions.clear();
+    for (const Vec3& point : to) {
+      auto [goal, fresh] = m.goals[type].try_emplace(point, 0);
+      dtPolyRef end_ref = 0;
+      Vec3 end;
+      if (fresh && m.nearest(point + lift, filter, end_ref, end)) goal->second = regions.region(*m.mesh, filter, end_ref);
+      goal_regions.push_back(goal->second);
+    }
+    m.asked[type] = to;
   }
+  for (std::size_t i = 0; i < to.size(); ++i) out[i] = goal_regions[i] != 0 && goal_regions[i] == mine;
   return out;
 }
 

@@ -3,7 +3,17 @@
 namespace nav_test {
 
 using B = test_support::TestBuilding;
-using Path = NavTest;
+class Path : public NavTest {
+ protected:
+  /// A walled 4 x 4 room east of the building, with no way in, around x 16, z 0.
+  void sealed_room() {
+    box("room floor", {14, -0.2f, -2}, {18, 0, 2});
+    box("room north", {14, 0, 2}, {18, 2.5f, 2.2f});
+    box("room south", {14, 0, -2.2f}, {18, 2.5f, -2});
+    box("room east", {18, 0, -2.2f}, {18.2f, 2.5f, 2.2f});
+    box("room west", {13.8f, 0, -2.2f}, {14, 2.5f, 2.2f});
+  }
+};
 
 // Where a straight ground-floor segment crosses the inner wall's plane, if it does.
 bool crosses_inner_wall(Vec3 a, Vec3 b, float& z) {
@@ -40,17 +50,26 @@ TEST_F(Path, GoesThroughTheDoorwayAndUpTheStairsEndingAtTheGoal) {
 
 TEST_F(Path, ToASealedRoomIsPartialAndStopsOnTheReachableSide) {
   building();
-  // A walled 4 x 4 room east of the building, with no way in.
-  box("room floor", {14, -0.2f, -2}, {18, 0, 2});
-  box("room north", {14, 0, 2}, {18, 2.5f, 2.2f});
-  box("room south", {14, 0, -2.2f}, {18, 2.5f, -2});
-  box("room east", {18, 0, -2.2f}, {18.2f, 2.5f, 2.2f});
-  box("room west", {13.8f, 0, -2.2f}, {14, 2.5f, 2.2f});
+  sealed_room();
   scene().nav().bake();
   const platform::NavPath path = scene().nav().find_path({5, 0, 0}, {16, 0, 0});
   EXPECT_FALSE(path.complete);
   ASSERT_FALSE(path.corners.empty());
   EXPECT_LT(path.corners.back().x, B::kHalfExtent);  // still inside the building
+}
+
+TEST_F(Path, WhichPointsAreReachedFollowsTheListAskedAbout) {
+  building();
+  sealed_room();
+  scene().nav().bake();
+  const Vec3 from{5, 0, 0}, inside{-5, 0, -5}, sealed{16, 0, 0};
+  // Lists of one length in turn, and the same list again, as enemies ask draw after draw.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(scene().nav().reaches(from, {inside, sealed}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<bool>{false, true}));
+    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<bool>{false, true}));
+    EXPECT_EQ(scene().nav().reaches(sealed, {sealed, inside}), (std::vector<bool>{true, false}));
+  }
 }
 
 TEST_F(Path, IsEmptyWithoutAMesh) {
