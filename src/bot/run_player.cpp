@@ -56,6 +56,11 @@ constexpr double kLongestHold = 30;
 // (seconds): while it shows the enemies' views no tap can be aimed.
 constexpr float kJackCalm = 8;
 constexpr double kJackEvery = 40;
+// After this long (seconds) with the exit open, the bot stops waiting for a race that no enemy could win wherever it
+// went next: it races once none could on the way it walks now.
+constexpr double kRacePatience = 300;
+// The room to wait in for a race to the exit is reached this near its spot.
+constexpr float kStagingNear = 0.6f;
 // The camera this far from the player's eyes is riding an enemy (a visionjack use).
 constexpr float kCameraAway = 1.0f;
 
@@ -92,7 +97,22 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
   if (!Body::read(engine.scene(), body)) return;
   fingers.feel(body.yaw);
   const double now = engine.time().time;  // scaled: a paused run pauses the bot's plans too
-  const auto threat = ThreatWatcher::assess(engine.scene(), body.feet);
+  // A race begun goes on unless an enemy comes to threaten it and the race is then lost.
+  if (target_ && target_->kind == Target::Kind::Exit) {
+    if (now >= next_race_ && (!racing_ || ThreatWatcher::assess(engine.scene(), body.feet))) {
+      next_race_ = now + kLookAheadEvery;
+      platform::Scene& scene = engine.scene();
+      if (exit_since_ < 0) exit_since_ = now;
+      racing_ = ThreatWatcher::outruns(scene, ThreatWatcher::enemies(scene),
+                                       scene.nav().find_path(body.feet, target_->at).corners,
+                                       now - exit_since_ < kRacePatience);
+    }
+  } else {
+    racing_ = false;
+  }
+  // A race won is no time to run or hide: nobody can come between the player and the exit.
+  const auto threat = racing_ ? std::nullopt : ThreatWatcher::assess(engine.scene(), body.feet);
+  if (racing_) fleeing_ = false;
   if (threat) {
     if (!fleeing_) {
       fleeing_ = true;
@@ -110,7 +130,7 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
     open_door(engine, in, fingers, body, now);
     return;
   }
-  if (close_behind(engine, in, fingers, body, now)) return;
+  if (!racing_ && close_behind(engine, in, fingers, body, now)) return;
   if (fleeing_) {
     if (threat && (!refuge_ || now - refuge_chosen_at_ > kRechooseRefuge)) {
       refuge_ = ThreatWatcher::refuge(engine.scene(), body.feet, threat->enemy, refuge_);
@@ -163,8 +183,11 @@ void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& f
   if (now >= next_look_ahead_) {
     next_look_ahead_ = now + kLookAheadEvery;
     const std::vector<EnemyWay> enemies = ThreatWatcher::enemies(scene);
-    const platform::NavPath way = scene.nav().find_path(body.feet, t.at);
-    way_watched_ = ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
+    staging_.reset();
+    if (t.kind == Target::Kind::Exit && !racing_)
+      if (const auto room = ThreatWatcher::hideout(scene, enemies, t.at)) staging_ = room->corners.back();
+    const platform::NavPath way = scene.nav().find_path(body.feet, staging_ ? *staging_ : t.at);
+    way_watched_ = !racing_ && ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
     // Waiting where an enemy will soon see the bot is worse than going: it waits in cover instead, if any.
     cover_.reset();
     if (way_watched_ && !ThreatWatcher::safe_to_stay(scene, enemies, body.feet)) {
@@ -194,6 +217,18 @@ void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& f
     return;
   }
   holding_since_ = -1;
+  if (staging_) {
+    // Waiting for the race in the shut room nearest the exit.
+    const Step step = follower_.walk(scene, in, fingers, body, *staging_, kStagingNear, now);
+    if (step.door) {
+      door_ = step.door;
+      door_since_ = now;
+    } else if (step.arrived) {
+      PathFollower::stand(in, fingers);
+      jack(engine, in, fingers, body, now);
+    }
+    return;
+  }
   const Step step = follower_.walk(scene, in, fingers, body, t.at, t.reach - kInsideReach, now);
   if (step.door) {
     door_ = step.door;
@@ -262,7 +297,7 @@ void RunPlayer::open_door(platform::Engine& engine, platform::Input& in, Fingers
     return;
   }
   // An enemy just beyond the door would see the bot the moment it opens: wait for it to go.
-  if (!fleeing_ && nearest_enemy(engine.scene(), door_->point, body.feet.y) < kDoorEnemyNear) {
+  if (!fleeing_ && !racing_ && nearest_enemy(engine.scene(), door_->point, body.feet.y) < kDoorEnemyNear) {
     if (door_waited_since_ < 0) door_waited_since_ = now;
     if (now - door_waited_since_ < kDoorWaitLongest) {
       PathFollower::stand(in, fingers);

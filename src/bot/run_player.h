@@ -65,6 +65,12 @@ class RunPlayer {
   std::optional<platform::Vec3> cover_;  // where to wait when the spot the bot stands on will soon be seen
   double holding_since_ = -1;
   double next_jack_ = 0;
+  // With the exit open the bot races to it once it would get there before any enemy could, and waits in the shut
+  // room nearest the exit until then.
+  bool racing_ = false;
+  double next_race_ = 0;
+  double exit_since_ = -1;
+  std::optional<platform::Vec3> staging_;
 };
 
 }  // namespace bot

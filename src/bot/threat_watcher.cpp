@@ -73,6 +73,16 @@ constexpr float kTooNear = 5;
 constexpr float kStayAhead = 3;
 constexpr float kCoverSearch = 18;
 constexpr float kCoverExposedCost = 6;
+// Hideouts are looked for this near (metres).
+constexpr float kHideoutSearch = 25;
+// A race is looked at in steps of this many metres; each closed door on the way costs the player this long to
+// open; an enemy must come this much later than the player to a point to be outrun there (seconds), and touches the
+// player from this far.
+constexpr float kRaceStep = 2;
+constexpr float kOpeningDoor = 3;
+constexpr float kRaceMargin = 1.5f;
+constexpr float kReach = 1.5f;
+constexpr float kDoorOnWay = 0.8f;
 // A way is tested for where the patrols walk at points this far apart (metres).
 constexpr float kPatrolStep = 2;
 // A door leaf is seen through this many times along one line: the bot opens the doors on its way.
@@ -135,6 +145,7 @@ std::vector<EnemyWay> ThreatWatcher::enemies(platform::Scene& scene) {
     if (const platform::NavAgent* agent = e->get<platform::NavAgent>()) {
       // One still waiting for the player to leave the start walks as soon as the player does.
       w.speed = agent->speed() > 0 ? agent->speed() : kWakingPace;
+      w.chasing = agent->passes_closed_doors();
       const platform::NavPath p = scene.nav().find_path(w.now(), agent->destination(), agent->passes_closed_doors());
       if (p.corners.size() > 1) w.way.insert(w.way.end(), p.corners.begin() + 1, p.corners.end());
     }
@@ -156,6 +167,75 @@ bool ThreatWatcher::in_view(platform::Scene& scene, Vec3 enemy, Vec3 spot, bool 
     from = hit.point + glm::normalize(to - from) * 0.15f;
   }
   return false;
+}
+
+std::optional<platform::NavPath> ThreatWatcher::hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
+                                                       Vec3 from) {
+  std::vector<Vec3> spots = hiding_spots(scene);
+  std::erase_if(spots, [&](Vec3 s) { return std::abs(s.y - from.y) > kSameFloor || glm::distance(s, from) > kHideoutSearch; });
+  std::vector<bool> open(spots.size(), enemies.empty());
+  for (const EnemyWay& w : enemies) {
+    const std::vector<bool> reached = scene.nav().reaches(w.now(), spots, true);
+    const std::vector<bool> patrolled = scene.nav().reaches(w.now(), spots, false);
+    for (std::size_t i = 0; i < spots.size(); ++i) open[i] = open[i] || patrolled[i] || (w.chasing && reached[i]);
+  }
+  std::optional<platform::NavPath> best;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    if (open[i]) continue;
+    platform::NavPath way = scene.nav().find_path(from, spots[i]);
+    if (way.complete && (!best || path_length(way) < path_length(*best))) best = std::move(way);
+  }
+  return best;
+}
+
+bool ThreatWatcher::outruns(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
+                            const std::vector<Vec3>& corners, bool wary) {
+  std::vector<Vec3> closed;
+  for (const auto& o : scene.objects())
+    if (const auto* d = o->destroyed() ? nullptr : o->get<platform::NavDoorway>(); d && d->closed())
+      closed.push_back(Vec3(o->transform().world_matrix() * platform::Vec4(d->passage_center, 1)));
+  // Where the player will be, and when: every few metres of the way, doors opened on it.
+  std::vector<Vec3> at;
+  std::vector<float> when;
+  float t = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Vec3 a = corners[i - 1], b = corners[i];
+    const float len = glm::distance(a, b);
+    const int pieces = std::max(1, static_cast<int>(len / kRaceStep));
+    for (int k = 1; k <= pieces; ++k) {
+      const Vec3 from = a + (b - a) * (static_cast<float>(k - 1) / pieces);
+      const Vec3 to = a + (b - a) * (static_cast<float>(k) / pieces);
+      t += len / pieces / kWalkingPace;
+      for (const Vec3& c : closed)
+        if (segment_distance(c, from, to) < kDoorOnWay) t += kOpeningDoor;
+      at.push_back(to);
+      when.push_back(t);
+    }
+  }
+  const auto reaches_in_time = [&](const EnemyWay& w, Vec3 from, float since, std::size_t first) {
+    for (std::size_t j = first; j < at.size(); ++j) {
+      const platform::NavPath theirs = scene.nav().find_path(from, at[j], true);
+      if (theirs.complete && (path_length(theirs) - kReach) / w.speed < when[j] - since + kRaceMargin) return true;
+    }
+    return false;
+  };
+  for (const EnemyWay& w : enemies) {
+    if (w.speed <= 0) return false;  // still waiting: it walks at once when the player leaves
+    float length = 0;
+    for (std::size_t i = 1; i < w.way.size(); ++i) length += glm::distance(w.way[i - 1], w.way[i]);
+    const float arrives = length / w.speed;
+    // On its way it runs after the player from where it first sees them; once there, it may go anywhere.
+    std::size_t k = 0;
+    for (; k < at.size() && (!wary || when[k] < arrives); ++k) {
+      const Vec3 e = w.at(when[k]);
+      if (std::abs(e.y - at[k].y) <= kStorey && (glm::distance(e, at[k]) < kTooNear || in_view(scene, e, at[k], false))) {
+        if (reaches_in_time(w, e, when[k], k)) return false;
+        break;
+      }
+    }
+    if (wary && k < at.size() && when[k] >= arrives && reaches_in_time(w, w.way.back(), arrives, k)) return false;
+  }
+  return true;
 }
 
 bool ThreatWatcher::exposed(platform::Scene& scene, const std::vector<EnemyWay>& enemies, Vec3 spot, float seconds,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/nav/nav_world.h"
 
 namespace platform {
 class Scene;
@@ -24,6 +25,7 @@ struct Threat {
 struct EnemyWay {
   std::vector<platform::Vec3> way;  ///< At least one point: where it stands.
   float speed = 0;
+  bool chasing = false;  ///< After the player: it goes where it saw them, through closed doors.
   platform::Vec3 now() const { return way.front(); }
   /// Where it will stand after this many seconds, if it walks on as it means to (and then stands).
   platform::Vec3 at(float seconds) const;
@@ -46,6 +48,15 @@ class ThreatWatcher {
   /// Some enemy could see a player standing here after this many seconds (or be near it).
   static bool exposed(platform::Scene& scene, const std::vector<EnemyWay>& enemies, platform::Vec3 spot,
                       float seconds = 0, bool through_doors = true);
+  /// The nearest place to hide from `from` (a route point or a spot behind a doorway) that no patrol can walk to by
+  /// the doors as they stand, with the way there from `from`; none when every one is open to them.
+  static std::optional<platform::NavPath> hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
+                                                  platform::Vec3 from);
+  /// Walking this way (its corners) at the player's pace, stopping to open each closed door on it, the player
+  /// keeps ahead of every enemy: none that would see them on its way could catch them before they are through,
+  /// and (`wary`) none could, wherever it went once at its way's end.
+  static bool outruns(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
+                      const std::vector<platform::Vec3>& corners, bool wary);
   /// Metres of a way (its corners) where a patrolling enemy can walk to, by the doors as they stand now.
   static float patrolled_metres(platform::Scene& scene, const std::vector<platform::Vec3>& corners,
                                 const std::vector<EnemyWay>& enemies);
