@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,18 @@
 
 namespace fuzz {
 
-/// A scratch folder for this process, removed at exit.
+/// A new scratch folder for this process, removed at exit. Its name is made unique by mkdtemp: libFuzzer's own
+/// exits skip atexit, so folders of earlier runs stay behind, and one named after a reused process id would be found
+/// full.
 inline const std::filesystem::path& scratch() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("noctara-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    std::string name = (std::filesystem::temp_directory_path() / "noctara-fuzz-XXXXXX").string();
+    if (!::mkdtemp(name.data())) {
+      std::perror("fuzz: cannot make a scratch folder");
+      std::abort();
+    }
     std::atexit([] { std::filesystem::remove_all(scratch()); });
-    return d;
+    return std::filesystem::path(name);
   }();
   return dir;
 }
