@@ -97,9 +97,10 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
   if (!Body::read(engine.scene(), body)) return;
   fingers.feel(body.yaw);
   const double now = engine.time().time;  // scaled: a paused run pauses the bot's plans too
+  auto threat = ThreatWatcher::assess(engine.scene(), body.feet);
   // A race begun goes on unless an enemy comes to threaten it and the race is then lost.
   if (target_ && target_->kind == Target::Kind::Exit) {
-    if (now >= next_race_ && (!racing_ || ThreatWatcher::assess(engine.scene(), body.feet))) {
+    if (now >= next_race_ && (!racing_ || threat)) {
       next_race_ = now + kLookAheadEvery;
       platform::Scene& scene = engine.scene();
       if (exit_since_ < 0) exit_since_ = now;
@@ -111,8 +112,10 @@ void RunPlayer::play(platform::Engine& engine, platform::Input& in, Fingers& fin
     racing_ = false;
   }
   // A race won is no time to run or hide: nobody can come between the player and the exit.
-  const auto threat = racing_ ? std::nullopt : ThreatWatcher::assess(engine.scene(), body.feet);
-  if (racing_) fleeing_ = false;
+  if (racing_) {
+    threat.reset();
+    fleeing_ = false;
+  }
   if (threat) {
     if (!fleeing_) {
       fleeing_ = true;
