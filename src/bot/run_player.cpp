@@ -186,9 +186,7 @@ void RunPlayer::pursue(platform::Engine& engine, platform::Input& in, Fingers& f
   if (now >= next_look_ahead_) {
     next_look_ahead_ = now + kLookAheadEvery;
     const std::vector<EnemyWay> enemies = ThreatWatcher::enemies(scene);
-    staging_.reset();
-    if (t.kind == Target::Kind::Exit && !racing_)
-      if (const auto room = ThreatWatcher::hideout(scene, enemies, t.at)) staging_ = room->corners.back();
+    staging_ = t.kind == Target::Kind::Exit && !racing_ ? ThreatWatcher::hideout(scene, enemies, t.at) : std::nullopt;
     const platform::NavPath way = scene.nav().find_path(body.feet, staging_ ? *staging_ : t.at);
     way_watched_ = !racing_ && ThreatWatcher::exposed_metres(scene, way.corners, enemies, kLookAhead) > 0;
     // Waiting where an enemy will soon see the bot is worse than going: it waits in cover instead, if any.

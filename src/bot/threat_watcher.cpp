@@ -169,15 +169,14 @@ bool ThreatWatcher::in_view(platform::Scene& scene, Vec3 enemy, Vec3 spot, bool 
   return false;
 }
 
-std::optional<platform::NavPath> ThreatWatcher::hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
-                                                       Vec3 from) {
+std::optional<Vec3> ThreatWatcher::hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies, Vec3 from) {
   std::vector<Vec3> spots = hiding_spots(scene);
   std::erase_if(spots, [&](Vec3 s) { return std::abs(s.y - from.y) > kSameFloor || glm::distance(s, from) > kHideoutSearch; });
   std::vector<bool> open(spots.size(), enemies.empty());
   for (const EnemyWay& w : enemies) {
-    const std::vector<bool> reached = scene.nav().reaches(w.now(), spots, true);
-    const std::vector<bool> patrolled = scene.nav().reaches(w.now(), spots, false);
-    for (std::size_t i = 0; i < spots.size(); ++i) open[i] = open[i] || patrolled[i] || (w.chasing && reached[i]);
+    // A chasing enemy passes closed doors; a patrol keeps to open ones.
+    const std::vector<bool> reached = scene.nav().reaches(w.now(), spots, w.chasing);
+    for (std::size_t i = 0; i < spots.size(); ++i) open[i] = open[i] || reached[i];
   }
   std::optional<platform::NavPath> best;
   for (std::size_t i = 0; i < spots.size(); ++i) {
@@ -185,7 +184,8 @@ std::optional<platform::NavPath> ThreatWatcher::hideout(platform::Scene& scene, 
     platform::NavPath way = scene.nav().find_path(from, spots[i]);
     if (way.complete && (!best || path_length(way) < path_length(*best))) best = std::move(way);
   }
-  return best;
+  if (!best || best->corners.empty()) return std::nullopt;
+  return best->corners.back();
 }
 
 bool ThreatWatcher::outruns(platform::Scene& scene, const std::vector<EnemyWay>& enemies,

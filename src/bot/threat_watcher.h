@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/nav/nav_world.h"
 
 namespace platform {
 class Scene;
@@ -48,10 +47,10 @@ class ThreatWatcher {
   /// Some enemy could see a player standing here after this many seconds (or be near it).
   static bool exposed(platform::Scene& scene, const std::vector<EnemyWay>& enemies, platform::Vec3 spot,
                       float seconds = 0, bool through_doors = true);
-  /// The nearest place to hide from `from` (a route point or a spot behind a doorway) that no patrol can walk to by
-  /// the doors as they stand, with the way there from `from`; none when every one is open to them.
-  static std::optional<platform::NavPath> hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
-                                                  platform::Vec3 from);
+  /// The nearest place to hide by the way from `from` (a route point or a spot behind a doorway) that no enemy can
+  /// walk to (a patrol by the doors as they stand), where that way ends; none when every one is open to them.
+  static std::optional<platform::Vec3> hideout(platform::Scene& scene, const std::vector<EnemyWay>& enemies,
+                                               platform::Vec3 from);
   /// Walking this way (its corners) at the player's pace, stopping to open each closed door on it, the player
   /// keeps ahead of every enemy: none that would see them on its way could catch them before they are through,
   /// and (`wary`) none could, wherever it went once at its way's end.
