@@ -36,6 +36,7 @@ struct CollisionBody {
   btDbvtNode* zone = nullptr;    // its leaf among the trigger zones; null when it takes no part in them
   bool zone_moved = false;       // its trigger pairs are tested again at the next step
   btTransform zone_pose;         // the pose its trigger pairs were last tested at
+  btDbvtNode* ray_leaf = nullptr;  // its leaf in the ray casts' tree while in the world
   int slot = -1;                 // index in the world's list of bodies
   int active_slot = -1;          // index in the world's list of live bodies; -1 when out of the world
 

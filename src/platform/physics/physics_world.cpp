@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
@@ -22,58 +25,87 @@ bool passes(const CollisionBody& b, const SolidFilter& f) {
   return !b.collider->is_trigger() && &b.collider->object() != f.ignore;
 }
 
-// Walks the broadphase's trees along a ray and meets each candidate's exact shape; Bullet's convex casts
-// would cost most of the time of a ray cast. The walk is Bullet's own (btDbvt::rayTestInternal), in the same
-// order, except that a box beginning past the nearest hit so far is not opened: nothing in it could be
-// nearer, so a sight ray that a wall stops near its start does not look through the rest of the house.
+// Finds the collider a ray reported when it walked Bullet's broadphase trees (depth first in their order,
+// opening no box that begins past the nearest hit so far), by a nearest-first walk of the ray casts' own
+// tree; each candidate is met with its exact shape, as Bullet's convex casts would cost most of a ray cast.
+// Bullet's walk met a collider only if the ray entered its broadphase box before the nearest hit so far;
+// boxes of colliders that never move are their shapes' bounds, so that entry can fall a rounding past the
+// shape's own. A collider was thus taken if both its entries (its "gate") came before the nearest so far.
+// Every collider whose hit lies within reach of the nearest gate is gathered, and Bullet's walk is replayed
+// over those alone, in its order; the others, further on, could change nothing (checked, and widened if not).
 class NearestRay {
  public:
-  NearestRay(const btVector3& origin, const btVector3& dir, float length, int mask, const SolidFilter* solids,
-             std::vector<const btDbvtNode*>& stack)
-      : nearest(length), origin_(origin), dir_(dir), mask_(static_cast<unsigned>(mask)), solids_(solids), stack_(stack) {
+  NearestRay(const btVector3& origin, const btVector3& dir, float length, int mask, const SolidFilter* solids)
+      : nearest(length), origin_(origin), dir_(dir), length_(length), mask_(static_cast<unsigned>(mask)), solids_(solids) {
     for (int i = 0; i < 3; ++i) {
       inverse_[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
       signs_[i] = inverse_[i] < 0;
     }
   }
-  void walk(const btDbvt& tree) {
-    if (!tree.m_root) return;
-    stack_.assign(1, tree.m_root);
-    while (!stack_.empty()) {
-      const btDbvtNode* node = stack_.back();
-      stack_.pop_back();
-      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-      btScalar entry = 1;
-      if (!btRayAabb2(origin_, inverse_, signs_, bounds, entry, 0, nearest)) continue;
-      if (node->isinternal()) {
-        stack_.push_back(node->childs[0]);
-        stack_.push_back(node->childs[1]);
-      } else {
-        meet(*body_of(static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(node->data)->m_clientObject)));
-      }
-    }
-  }
-  float nearest;
-  const CollisionBody* body = nullptr;
-  btVector3 normal{0, 0, 0};
 
- private:
-  void meet(const CollisionBody& b) {
+  /// The collider Bullet's walk reported, or null.
+  const Met* find(RayTree& tree, std::vector<Met>& met) {
+    met_ = &met;
+    met.clear();
+    tree.walk(origin_, inverse_, signs_, *this);
+    float reach = first_gate_ + kTieReach;
+    for (;;) {
+      std::erase_if(met, [&](const Met& m) { return m.t > reach; });
+      float last_gate = 0;
+      for (const Met& m : met) last_gate = std::max(last_gate, m.gate);
+      if (last_gate <= reach) break;
+      // A gathered collider's gate lies past the reach: gather everything whose hit comes before it.
+      reach = last_gate + kTieReach;
+      met.clear();
+      nearest = reach;
+      shrinks_ = false;
+      tree.walk(origin_, inverse_, signs_, *this);
+    }
+    std::sort(met.begin(), met.end(), [](const Met& a, const Met& b) { return broadphase_walks_first(*a.body, *b.body); });
+    const Met* taken = nullptr;
+    float so_far = length_;
+    for (const Met& m : met)
+      if (m.gate < so_far) {
+        so_far = m.t;
+        taken = &m;
+      }
+    return taken;
+  }
+
+  // The walk's bound: no box the ray enters past it is opened.
+  float nearest;
+
+  void operator()(const CollisionBody& b) {
     if (!(mask_ & (1u << b.collider->object().layer()))) return;
     if (solids_ && !passes(b, *solids_)) return;
-    float t;
-    btVector3 n;
-    if (!b.contains(origin_) && b.ray_entry(origin_, dir_, nearest, t, n) && t < nearest) {
-      nearest = t;
-      normal = n;
-      body = &b;
+    Met m{&b, 0, {0, 0, 0}, 0};
+    // The ray's whole length: a hit found is the same whatever the length, as long as it lies within it.
+    if (b.contains(origin_) || !b.ray_entry(origin_, dir_, length_, m.t, m.normal)) return;
+    const btDbvtNode& leaf = *static_cast<const btDbvtProxy*>(b.object.getBroadphaseHandle())->leaf;
+    const btVector3 bounds[2] = {leaf.volume.Mins(), leaf.volume.Maxs()};
+    btScalar entry = 0;
+    if (!btRayAabb2(origin_, inverse_, signs_, bounds, entry, 0, BT_LARGE_FLOAT)) return;  // never opened
+    m.gate = std::max<float>(entry, m.t);
+    if (m.gate >= length_) return;
+    met_->push_back(m);
+    if (shrinks_ && m.gate < first_gate_) {
+      first_gate_ = m.gate;
+      nearest = std::min(length_, first_gate_ + kTieReach);
     }
   }
+
+ private:
+  // Hits this much past the nearest gate are gathered too; any reach is exact (see find), a wide one seldom
+  // needs a second walk.
+  static constexpr float kTieReach = 1e-3f;
   btVector3 origin_, dir_, inverse_;
+  float length_;
   unsigned signs_[3];
   unsigned mask_;
   const SolidFilter* solids_;
-  std::vector<const btDbvtNode*>& stack_;
+  std::vector<Met>* met_ = nullptr;
+  float first_gate_ = std::numeric_limits<float>::max();
+  bool shrinks_ = true;
 };
 
 class NearestSweep : public btCollisionWorld::ConvexResultCallback {
@@ -157,6 +189,7 @@ void CollisionSpace::rebuild(Collider& c) {
 void CollisionSpace::enter_world(CollisionBody& b) {
   push_pose(b);
   world.addCollisionObject(&b.object);
+  rays.insert(b);
   b.active_slot = static_cast<int>(live.size());
   live.push_back({&b, &b.collider->transform(), b.collider->transform().revision()});
   update_moving(b);
@@ -165,6 +198,7 @@ void CollisionSpace::enter_world(CollisionBody& b) {
 
 void CollisionSpace::leave_world(CollisionBody& b) {
   world.removeCollisionObject(&b.object);
+  rays.remove(b);
   const int slot = b.active_slot;
   live[slot] = live.back();
   live[slot].body->active_slot = slot;
@@ -207,6 +241,7 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
   if (!b.in_world()) return;
   world.updateSingleAabb(&b.object);
+  rays.moved(b);
   live[b.active_slot].revision = t.revision();
   zones.moved(b);
 }
@@ -222,15 +257,15 @@ RayHit CollisionSpace::ray(Vec3 origin, Vec3 direction, float length, int layer_
   const float norm = glm::length(direction);
   if (!(norm > 1e-9f) || !(length > 0) || !std::isfinite(length)) return {};
   const Vec3 dir = direction / norm;
-  NearestRay nearest(to_bt(origin), to_bt(dir), length, layer_mask, solids, ray_stack);
-  for (const btDbvt& tree : broadphase.m_sets) nearest.walk(tree);
-  if (!nearest.body) return {};
+  NearestRay nearest(to_bt(origin), to_bt(dir), length, layer_mask, solids);
+  const Met* met = nearest.find(rays, ray_met);
+  if (!met) return {};
   RayHit hit;
-  hit.collider = nearest.body->collider;
+  hit.collider = met->body->collider;
   hit.object = &hit.collider->object();
-  hit.distance = nearest.nearest;
+  hit.distance = met->t;
   hit.point = origin + dir * hit.distance;
-  hit.normal = to_vec3(nearest.normal);
+  hit.normal = to_vec3(met->normal);
   return hit;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collision_body.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/ray_tree.h"
 #include "platform/physics/trigger_tracker.h"
 #include "platform/physics/trigger_zones.h"
 
@@ -78,7 +79,8 @@ class CollisionSpace {
   std::vector<Live> live;
   unsigned long synced_at = 0;  // Transform::changes() at the last sync
   std::vector<CollisionBody*> fresh;                   // entered the world since the last step
-  std::vector<const btDbvtNode*> ray_stack;            // scratch of ray casts
+  RayTree rays;
+  std::vector<Met> ray_met;  // scratch of ray casts
   TriggerZones zones{world};
   TriggerTracker triggers;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "physics_fixture.h"
+#include "support/broadphase_ray.h"
 #include "platform/physics/raycast.h"
 
 namespace physics_test {
@@ -172,6 +173,100 @@ TEST_F(Raycast, FindsTheNearestOfManyBoxesAsATestOfEachBoxDoes) {
     hits += expected != nullptr;
   }
   EXPECT_GT(hits, 100);
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+// Colliders met at the very same distance: the one reported is the one Bullet's broadphase walk met first,
+// however that tree has been reshaped by colliders coming, going and moving. Each round stacks copies of one
+// shape in one place (so every ray that meets one meets all at once), then moves, removes and adds some.
+TEST_F(Raycast, AmongCollidersAtTheSameDistanceReportsTheOneTheBroadphaseWalkMeetsFirst) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> at(-10, 10), unit(-1, 1);
+  std::vector<platform::Object*> copies;
+  int ties = 0;
+  for (int round = 0; round < 40; ++round) {
+    // Walls and pillars around, so that the tree holds more than the copies.
+    for (int i = 0; i < 6; ++i) {
+      const Vec3 lo(at(rng), at(rng), at(rng));
+      box(("wall " + std::to_string(round * 6 + i)).c_str(), lo, lo + Vec3(1, 2, 0.3f));
+    }
+    const int shape = round % 3;
+    for (int i = 0; i < 8; ++i) {
+      auto& o = scene().create(("copy " + std::to_string(round * 8 + i)).c_str());
+      o.transform().set_position({0, 0, 0});
+      if (shape == 0) o.add<platform::BoxCollider>().set_size({2, 2, 2});
+      if (shape == 1) o.add<platform::SphereCollider>().set_radius(1);
+      if (shape == 2) o.add<platform::CapsuleCollider>().set_height(2.5f);
+      copies.push_back(&o);
+    }
+    // Some go far off and come back (taken out of the tree and put back elsewhere in it), some go for good.
+    for (std::size_t i = round % 2; i < copies.size(); i += 3) copies[i]->transform().set_position({at(rng), 40, 0});
+    physics().raycast({0, 0, -30}, {0, 0, 1}, 60);
+    for (std::size_t i = round % 2; i < copies.size(); i += 3) copies[i]->transform().set_position({0, 0, 0});
+    if (round % 4 == 3) {
+      scene().destroy(*copies.front());
+      copies.erase(copies.begin());
+      frames(1);
+    }
+    for (int r = 0; r < 20; ++r) {
+      const Vec3 from = Vec3(at(rng), at(rng), at(rng)) * 2.0f;
+      const Vec3 dir = (Vec3(unit(rng), unit(rng), unit(rng)) * 0.6f) - from;
+      const platform::Collider* found = physics().raycast(from, dir, 60).collider;  // brings the poses up to date
+      const platform::Collider* expected = test_support::broadphase_ray(scene(), from, dir, 60, -1);
+      ASSERT_EQ(found, expected) << "round " << round << ", ray " << r;
+      ties += expected && expected->object().name().starts_with("copy");
+    }
+  }
+  EXPECT_GT(ties, 300);
+}
+
+// Boxes turned every way, spheres, capsules, triggers and layers, some moving between the rays: every ray
+// reports the collider the broadphase walk reports.
+TEST_F(Raycast, ReportsWhatTheBroadphaseWalkReportsAmongShapesOfEveryKindThatMove) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> at(-25, 25), size(0.1f, 4), unit(-1, 1), angle(0, 360);
+  std::vector<platform::Object*> movers;
+  for (int i = 0; i < 400; ++i) {
+    auto& o = scene().create(("body " + std::to_string(i)).c_str());
+    o.transform().set_position({at(rng), at(rng) * 0.2f, at(rng)});
+    o.transform().set_euler_angles({angle(rng), angle(rng), angle(rng)});
+    platform::Collider* c = nullptr;
+    switch (i % 4) {
+      case 0:
+      case 1: {
+        auto& b = o.add<platform::BoxCollider>();
+        b.set_size({size(rng), size(rng), size(rng)});
+        c = &b;
+        break;
+      }
+      case 2: c = &o.add<platform::SphereCollider>(); break;
+      case 3: {
+        auto& cap = o.add<platform::CapsuleCollider>();
+        cap.set_radius(size(rng) * 0.2f);
+        cap.set_height(size(rng));
+        c = &cap;
+        break;
+      }
+    }
+    c->set_trigger(i % 7 == 0);
+    o.set_layer(i % 11);
+    if (i % 9 == 0) movers.push_back(&o);
+  }
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    if (i % 50 == 0)
+      for (platform::Object* m : movers) m->transform().set_position(m->transform().position() + Vec3(unit(rng), 0, unit(rng)));
+    const Vec3 from(at(rng), at(rng) * 0.2f, at(rng)), dir(unit(rng), unit(rng) * 0.3f, unit(rng));
+    const int mask = i % 2 ? -1 : platform::kSightMask;
+    const platform::Collider* found = physics().raycast(from, dir, 30, mask).collider;  // brings the poses up to date
+    const platform::Collider* expected = test_support::broadphase_ray(scene(), from, dir, 30, mask);
+    ASSERT_EQ(found, expected) << "ray " << i;
+    hits += expected != nullptr;
+  }
+  EXPECT_GT(hits, 1000);
 }
 
 }  // namespace physics_test
