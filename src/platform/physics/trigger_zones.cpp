@@ -5,6 +5,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_body.h"
+#include "platform/physics/sure_contact.h"
 
 namespace platform {
 
@@ -29,16 +30,6 @@ bool may_meet(const CollisionBody& a, const CollisionBody& b) {
 bool involves(const ColliderPair& p, const CollisionBody& b) {
   return p.first == b.collider || p.second == b.collider;
 }
-
-class Touching : public btCollisionWorld::ContactResultCallback {
- public:
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
-                           int, int) override {
-    touching = true;
-    return 0;
-  }
-  bool touching = false;
-};
 
 class Gather : public btDbvt::ICollide {
  public:
@@ -102,6 +93,11 @@ const std::vector<ColliderPair>& TriggerZones::overlaps() {
   return overlaps_;
 }
 
+bool TriggerZones::touching(CollisionBody& mover, CollisionBody& zone) {
+  if (const std::optional<bool> sure = sure_contact(mover, zone)) return *sure;
+  return contact_test(world_, mover, zone);
+}
+
 void TriggerZones::test_around(CollisionBody& b) {
   near_.clear();
   Gather gather(near_);
@@ -113,9 +109,7 @@ void TriggerZones::test_around(CollisionBody& b) {
     const bool b_meets = b.moving && o->collider->is_trigger();
     CollisionBody& mover = b_meets ? b : *o;
     CollisionBody& zone = b_meets ? *o : b;
-    Touching touch;
-    world_.contactPairTest(&mover.object, &zone.object, touch);
-    if (touch.touching) overlaps_.push_back(ordered_pair(b.collider, o->collider));
+    if (touching(mover, zone)) overlaps_.push_back(ordered_pair(b.collider, o->collider));
   }
 }
 

@@ -35,6 +35,8 @@ class TriggerZones {
   void remove(CollisionBody& b);
   void mark(CollisionBody& b);
   void test_around(CollisionBody& b);
+  /// Bullet's contact test of the pair, unless its answer is sure without it.
+  bool touching(CollisionBody& mover, CollisionBody& zone);
 
   btCollisionWorld& world_;
   btDbvt tree_;
