@@ -1,6 +1,7 @@
 // The mansion (scenes/scene_mansion.json, built from the floor plans by FloorPlan):
 //  - the headless frame of a level-5 run (collect, zombies) with the enemies awake and walking, with the level's
-//    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds;
+//    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds; its millisecond tick follows the game
+//    clock, so that every run of it (of any build) plays the same frames;
 //  - the load of the scene, navmesh bake included, into a fresh engine and as a scene change;
 //  - the windowed frame at 1136x640 on the software GL driver, beside an empty frame (one camera drawing nothing)
 //    and a bare GL loop drawing the same run's 3D frames by plain GL calls (no engine renderer, no HUD).
@@ -91,9 +92,13 @@ struct MansionRun {
   std::vector<platform::NavAgent*> agents;
   std::vector<game::EnemyController*> controllers;
 
-  explicit MansionRun(bool windowed, int enemies = 0) : enemies(enemies) {
+  /// Replayable: the millisecond tick follows the game clock, as in a seeded game, so that every run of the
+  /// program (and of another build) plays the same frames.
+  MansionRun(bool windowed, int enemies = 0, bool replayable = false) : enemies(enemies) {
     game::register_all(registry);
     engine = std::make_unique<platform::Engine>(mansion_config(windowed), registry);
+    if (replayable)
+      engine->app().set_simulated_ticks([e = engine.get()] { return 1u + static_cast<std::uint32_t>(e->time().unscaled_time * 1000); });
     set_up();
   }
 
@@ -178,7 +183,7 @@ struct MansionRun {
 };
 
 void BM_MansionHeadlessFrame(benchmark::State& state) {
-  MansionRun run(false, static_cast<int>(state.range(0)));
+  MansionRun run(false, static_cast<int>(state.range(0)), true);
   if (!run.error.empty()) {
     state.SkipWithError(run.error.c_str());
     return;
