@@ -11,7 +11,7 @@ namespace {
 // the two are rounded: a collider met at the nearest distance so far is never left unopened.
 constexpr btScalar kRim = 0.01f;
 // A box that moves is kept this much larger, and put back into the tree only once the shape leaves it.
-constexpr btScalar kMoveRoom = 0.1f;
+constexpr btScalar kMoveRoom = 0.5f;
 // Below this many leaves a part of the tree is built bottom-up (btDbvt's cost grows fast with it).
 constexpr int kBottomUpLeaves = 8;
 

@@ -20,6 +20,9 @@ btDbvtVolume box_of(const CollisionBody& b, btScalar reach) {
 }
 btDbvtVolume leaf_box(const CollisionBody& b) { return box_of(b, gContactBreakingThreshold); }
 btDbvtVolume query_box(const CollisionBody& b) { return box_of(b, 0); }
+// A box that moves is kept this much larger in the tree, and put back into it only once its shape leaves
+// that room; the pairs are still chosen by the boxes themselves.
+constexpr btScalar kMoveRoom = 0.5f;
 
 // A trigger and a body that meets it, on two objects.
 bool may_meet(const CollisionBody& a, const CollisionBody& b) {
@@ -70,7 +73,7 @@ void TriggerZones::retest(CollisionBody& b) {
   if (!b.zone) return;
   b.zone_pose = b.object.getWorldTransform();
   btDbvtVolume volume = leaf_box(b);
-  tree_.update(b.zone, volume);
+  tree_.update(b.zone, volume, kMoveRoom);
   mark(b);
 }
 
@@ -101,10 +104,11 @@ bool TriggerZones::touching(CollisionBody& mover, CollisionBody& zone) {
 void TriggerZones::test_around(CollisionBody& b) {
   near_.clear();
   Gather gather(near_);
-  tree_.collideTV(tree_.m_root, query_box(b), gather);
+  const btDbvtVolume query = query_box(b);
+  tree_.collideTV(tree_.m_root, query, gather);
   for (CollisionBody* o : near_) {
     // Two bodies that both moved: the pair is tested once, from the lower address.
-    if (o == &b || (o->zone_moved && o < &b) || !may_meet(b, *o)) continue;
+    if (o == &b || (o->zone_moved && o < &b) || !may_meet(b, *o) || !Intersect(leaf_box(*o), query)) continue;
     // The one that meets the trigger goes first, as the contact test has always been asked.
     const bool b_meets = b.moving && o->collider->is_trigger();
     CollisionBody& mover = b_meets ? b : *o;

@@ -306,3 +306,27 @@ TEST(TriggerOrder, PairsFollowTheOrderTheirCollidersWereMadeNotTheirAddresses) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Bullet's contact test says "touching" of a capsule and a box some way apart; only pairs whose boxes come
+// within the world's contact threshold (0.02) are asked about, as the world's broadphase once chose them,
+// however far the tree's room round a body that moved reaches. Both sides move in turn.
+TEST_F(Triggers, ABodyBesideAZoneMeetsItOnlyOnceTheirBoxesComeWithinTheContactThreshold) {
+  auto& zone = the_zone();  // x from -1 to 1
+  auto& walker = character("walker", {-4, 0, 0});
+  walker.object().add<TriggerLog>();
+  frames(1);
+  walker.object().transform().set_position({-1 - 0.4f - 0.3f, 0, 0});  // its radius is 0.4
+  frames(1);
+  for (float gap : {0.1f, 0.05f, 0.03f}) {
+    zone.transform().set_position({-0.3f + gap, 1, 0});  // the zone comes to the walker
+    frames(1);
+    EXPECT_THAT(take_journal(), IsEmpty()) << "boxes " << gap << " apart";
+  }
+  zone.transform().set_position({-0.3f + 0.01f, 1, 0});
+  frames(1);
+  EXPECT_THAT(take_journal(), UnorderedElementsAre("zone enter walker", "walker enter zone"));
+}
+
+}  // namespace physics_test
