@@ -46,14 +46,15 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   prefs_ = config_.prefs_path.empty() ? PrefStore::in_memory() : PrefStore::open(config_.prefs_path, log_);
   audio_ = std::make_unique<AudioSystem>(!config_.headless);
   if (!config_.first_scene.empty()) SceneBuilder::prepare_sounds(*this, config_.first_scene);
+  ui_ = std::make_unique<UiSystem>();
   if (!config_.headless) {
+    ui_->open_font(*this);  // read while the window opens
     window_ = Window::open(config_.window_width, config_.window_height, "NOCTARA", config_.gl_api);
     renderer_ = std::make_unique<Renderer>(*window_, config_.keeps_frames);
     input_->set_screen_size({window_->width(), window_->height()});
   } else {
     input_->set_screen_size({config_.window_width, config_.window_height});
   }
-  ui_ = std::make_unique<UiSystem>();
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);
   lifecycle_ = std::make_unique<MainThreadLifecycle>();

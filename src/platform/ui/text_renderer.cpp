@@ -67,9 +67,26 @@ TextRenderer::TextRenderer(std::string font_file) : file_(std::move(font_file)) 
     return;
   }
   ttf_ready_ = true;
+  // Several megabytes: read while the window opens rather than in the first frame that draws a text.
+  reading_ = SDL_CreateThread(
+      [](void* self) {
+        auto& r = *static_cast<TextRenderer*>(self);
+        r.font_bytes_.data.reset(SDL_LoadFile(r.file_.c_str(), &r.font_bytes_.size));
+        return 0;
+      },
+      "font", this);
+  if (!reading_) font_bytes_.data.reset(SDL_LoadFile(file_.c_str(), &font_bytes_.size));
 }
 
+void TextRenderer::finish_reading() {
+  if (reading_) SDL_WaitThread(reading_, nullptr);
+  reading_ = nullptr;
+}
+
+void TextRenderer::FreeBytes::operator()(void* p) const { SDL_free(p); }
+
 TextRenderer::~TextRenderer() {
+  finish_reading();
   if (font_) TTF_CloseFont(font_);
   if (ttf_ready_) TTF_Quit();
 }
@@ -79,10 +96,16 @@ _TTF_Font* TextRenderer::font(int pixel_size) {
   // One open face, resized per text: opening a CJK font parses megabytes of
   // tables, and a screen uses many sizes.
   if (!font_ && !open_failed_) {
+    // The face reads its glyphs from memory: read from the file, each glyph cost a few seeks and reads of the
+    // system, and a screen's texts took three times as long.
+    finish_reading();
+    SDL_RWops* bytes = font_bytes_.data ? SDL_RWFromConstMem(font_bytes_.data.get(), static_cast<int>(font_bytes_.size)) : nullptr;
     // Face 0 of a collection is the Japanese face of the CJK collections Debian ships.
-    font_ = TTF_OpenFontIndex(file_.c_str(), pixel_size, 0);
+    font_ = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixel_size, 0) : nullptr;
     open_failed_ = !font_;
-    if (!font_ && error_.empty()) error_ = "font '" + file_ + "' cannot be opened: " + TTF_GetError();
+    if (!font_) font_bytes_ = {};
+    if (!font_ && error_.empty())
+      error_ = "font '" + file_ + "' cannot be opened: " + (bytes ? TTF_GetError() : "it cannot be read");
   }
   if (!font_ || TTF_SetFontSize(font_, pixel_size) != 0) return nullptr;
   return font_;

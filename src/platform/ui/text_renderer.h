@@ -11,6 +11,7 @@
 #include "platform/render/draw2d.h"
 
 struct _TTF_Font;
+struct SDL_Thread;
 
 namespace platform {
 
@@ -27,7 +28,7 @@ bool font_opens(const std::string& file, std::string& error);
 /// Rasterises texts with one font file at any pixel size.
 class TextRenderer {
  public:
-  /// Fonts open lazily, one per pixel size.
+  /// Starts reading the font file on a worker; the first text opens it.
   explicit TextRenderer(std::string font_file);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
@@ -53,6 +54,18 @@ class TextRenderer {
   std::string file_;
   std::string error_;
   bool ttf_ready_ = false;
+  struct FreeBytes {
+    void operator()(void* p) const;
+  };
+  struct FontBytes {
+    std::unique_ptr<void, FreeBytes> data;  // null when the file cannot be read
+    std::size_t size = 0;
+  };
+  // The font file, read on a thread of SDL's from the constructor on (SDL keeps an error text for each
+  // thread, which only its own threads free); the open face reads from it.
+  SDL_Thread* reading_ = nullptr;
+  FontBytes font_bytes_;
+  void finish_reading();
   _TTF_Font* font_ = nullptr;
   bool open_failed_ = false;
   std::unordered_map<std::string, Entry> cache_;

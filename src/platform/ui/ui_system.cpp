@@ -34,6 +34,8 @@ struct UiSystem::Impl {
   }
 };
 
+void UiSystem::open_font(Engine& engine) { impl_->open_text(engine); }
+
 UiSystem::UiSystem() : impl_(std::make_unique<Impl>()) {}
 UiSystem::~UiSystem() = default;
 

@@ -6,6 +6,7 @@
 namespace platform {
 
 class Draw2D;
+class Engine;
 class Input;
 class Object;
 class Scene;
@@ -21,6 +22,8 @@ class UiSystem {
   void process_input(Scene& scene, Input& input);
   /// The object a tap at this screen point lands on (what the main camera shows there), or null.
   static Object* object_at(Scene& scene, Vec2 point, Vec2 screen_size);
+  /// Finds the font and starts reading it, as the first draw does otherwise.
+  void open_font(Engine& engine);
   /// Draws every active canvas of the scene over the 3D picture.
   void draw(Scene& scene, Draw2D& out, Vec2 screen_size);
   /// The picture of a text that stands in the scene rather than on a canvas,
