@@ -270,9 +270,12 @@ void BM_RunEndingInAnEscape(benchmark::State& state) {
     std::map<std::string, long> first_frame;  // of each scene of the run, the title's first after the run
     std::string scenes;
     const platform::Scene* last = nullptr;
+    double first_ms = 0, title_again_ms = 0;
     while (timer.frame() < kMostFramesOfAnEscape && !autoplay.finished()) {
       const long f = timer.frame();
-      timer.step(engine);
+      const double ms = timer.step(engine);
+      if (f == 0) first_ms = ms;
+      if (f > 0 && first_frame.contains("scene_gameclear") && f == first_frame["scene_title"] + 1) title_again_ms = ms;
       if (&engine.scene() == last) continue;
       last = &engine.scene();
       const std::string& scene = engine.scene().name();
@@ -286,6 +289,8 @@ void BM_RunEndingInAnEscape(benchmark::State& state) {
       state.SkipWithError("the bot's run did not end in an escape and a return to the title");
       return;
     }
+    state.counters["first_frame_ms"] = first_ms;
+    state.counters["title_again_ms"] = title_again_ms;  // the title's first drawn frame after the run
     for (const char* scene : {"scene_mansion", "scene_escape", "scene_gameclear", "scene_title"})
       state.counters[std::string(scene).substr(6) + "_frame"] = static_cast<double>(first_frame[scene]);
   }
