@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -76,17 +77,21 @@ float AudioMixer::gain(MixerGroup g) const {
 // A clip to be made, and where it is handed over.
 using ClipOrder = std::pair<std::string, std::promise<AudioClipRef>>;
 
-// The clips the background worker has not begun, which it takes from the front one at a time; prepare() takes
-// those a load needs now off it. At most one worker runs at a time.
+// Background workers side by side: enough to have every clip made before a load needs it, few enough to leave
+// a phone's cores to the frames.
+int background_workers() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 2); }
+
+// The clips the background workers have not begun, which each takes from the front one at a time; prepare()
+// takes those a load needs now off it.
 struct ClipQueue {
   std::mutex lock;
   std::deque<ClipOrder> waiting;
-  bool worker_running = false;
+  int workers_running = 0;
 
   std::optional<ClipOrder> take_next() {
     std::lock_guard<std::mutex> held(lock);
     if (waiting.empty()) {
-      worker_running = false;
+      --workers_running;
       return std::nullopt;
     }
     ClipOrder next = std::move(waiting.front());
@@ -168,12 +173,12 @@ void AudioSystem::prepare_in_background(const std::vector<std::string>& names) {
     queue.waiting.emplace_back(name, std::promise<AudioClipRef>());
     impl_->making.emplace(name, queue.waiting.back().second.get_future());
   }
-  if (queue.waiting.empty() || queue.worker_running) return;
-  queue.worker_running = true;
-  impl_->keep(std::async(std::launch::async, [&queue, &leaving = impl_->leaving] {
-    while (std::optional<ClipOrder> next = queue.take_next())
-      next->second.set_value(leaving ? nullptr : generate_clip(next->first));
-  }));
+  const int wanted = std::min(background_workers(), static_cast<int>(queue.waiting.size()));
+  for (; queue.workers_running < wanted; ++queue.workers_running)
+    impl_->keep(std::async(std::launch::async, [&queue, &leaving = impl_->leaving] {
+      while (std::optional<ClipOrder> next = queue.take_next())
+        next->second.set_value(leaving ? nullptr : generate_clip(next->first));
+    }));
 }
 
 bool AudioSystem::ready(const std::string& name) const {

@@ -55,8 +55,9 @@ class AudioSystem {
   /// ready or waits for them. Some take tens of milliseconds. Those still
   /// waiting for the background worker get threads of their own.
   void prepare(const std::vector<std::string>& names);
-  /// Makes these clips one after another on one worker thread, behind the frames, so that a later scene finds
-  /// them ready; clip() takes them as prepare's. Those not begun when the audio system goes are never made.
+  /// Makes these clips behind the frames on a few worker threads, each taking the next in the list, so that a
+  /// later scene finds them ready; clip() takes them as prepare's. Those not begun when the audio system goes
+  /// are never made.
   void prepare_in_background(const std::vector<std::string>& names);
   /// The clip is made and kept, or a worker has finished it: clip() returns it at once.
   bool ready(const std::string& name) const;

@@ -55,6 +55,8 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   } else {
     input_->set_screen_size({config_.window_width, config_.window_height});
   }
+  // The rest side by side, once the window is up, so that no later scene waits for one.
+  if (config_.sounds_ahead) audio_->prepare_in_background(generated_clip_names());
   dialog_ = std::make_unique<ScriptedDialog>();
   ads_ = std::make_unique<StandInAds>(*this);
   lifecycle_ = std::make_unique<MainThreadLifecycle>();
@@ -82,7 +84,6 @@ void Engine::open_scene(const std::string& name) {
   }
   replace_scene(builder.take());
   builder.finish(*scene_);
-  if (config_.sounds_ahead) audio_->prepare_in_background(generated_clip_names());
 }
 
 void Engine::load_scene(const std::string& name) { pending_scene_ = name; }

@@ -49,7 +49,7 @@ struct EngineConfig {
   int window_height = 640;
   std::string font_path;            ///< Font with Japanese glyphs; empty picks the default.
   std::string first_scene;          ///< The scene opened first, if known: its sounds are made while the window opens.
-  bool sounds_ahead = false;        ///< Once a scene is open, every other sound is made behind the frames, so that no later scene waits for one.
+  bool sounds_ahead = false;        ///< Every sound is made from the start (once the window is open), beside the first scene's own and then behind the frames, so that no later scene waits for one.
   bool keeps_frames = true;         ///< Each frame is kept in a picture of its own for screenshots; else drawn onto the window where it can.
 };
 

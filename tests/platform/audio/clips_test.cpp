@@ -71,14 +71,15 @@ TEST(PreparedClips, ClipsMadeBehindTheFramesAreReadyWithoutBeingAskedForAndAreTh
 
 TEST(PreparedClips, AClipALoadNeedsIsTakenOffTheBackgroundQueueOntoAThreadOfItsOwn) {
   platform::AudioSystem audio(false);
-  // A tenth of a second of work for the one background worker ahead of the coin.
-  audio.prepare_in_background({"music_drone", "voice_zombie", "voice_lumika", "breathing", "coin"});
+  // The slowest clips first, more than there are background workers: tens of milliseconds of work for each
+  // worker ahead of the lumika's voice and the coin.
+  audio.prepare_in_background({"music_drone", "breathing", "voice_zombie", "voice_lumika", "coin"});
   audio.prepare({"coin"});
   for (int i = 0; i < 6000 && !audio.ready("coin"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(audio.ready("coin"));
-  EXPECT_FALSE(audio.ready("breathing"));  // the worker had not reached it, nor the coin
+  EXPECT_FALSE(audio.ready("voice_lumika"));  // no worker had reached it, nor the coin
   EXPECT_EQ(audio.clip("coin")->samples, generate_clip("coin")->samples);
-  EXPECT_EQ(audio.clip("breathing")->samples, generate_clip("breathing")->samples);  // the worker goes on without it
+  EXPECT_EQ(audio.clip("voice_lumika")->samples, generate_clip("voice_lumika")->samples);  // the workers go on without it
 }
 
 TEST_F(GeneratedClips, EachClipIsTheSameEveryTimeAudibleAndNeverClips) {

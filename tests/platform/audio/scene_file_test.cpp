@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "audio_fixture.h"
 #include "platform/audio/audio_codecs.h"
+#include "platform/audio/generated_clips.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/scene_loader.h"
 
@@ -42,6 +46,18 @@ TEST_F(AudioSceneFiles, ASourceTakesItsSettingsFromTheFileAndPlaysOnAwake) {
   EXPECT_EQ(door->group(), platform::MixerGroup::Voice);
   EXPECT_FALSE(door->is_playing());
   EXPECT_EQ(scene().find("settings")->get<MixerUser>()->am, &audio().mixer());
+}
+
+TEST_F(AudioSceneFiles, AnEngineThatMakesSoundsAheadBeginsEveryClipAsItStarts) {
+  platform::EngineConfig config;
+  config.scenes_dir = dir_.string();
+  config.sounds_ahead = true;
+  platform::Engine ahead(config, registry_);
+  // No scene is opened: the clips are made all the same, however slow the machine.
+  for (const std::string& name : platform::generated_clip_names()) {
+    for (int i = 0; i < 6000 && !ahead.audio().ready(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ahead.audio().ready(name)) << name;
+  }
 }
 
 struct BadSource {
