@@ -342,7 +342,10 @@ bool SceneBuilder::step(int max_objects) {
     case Stage::Bake:
       // The bake's worker gets the same number of frames on every machine, so that a seeded game changes
       // scene at the same frame everywhere; the last of them takes the mesh.
-      if (++bake_frames_ < kBakeFrames) return false;
+      if (++bake_frames_ < kBakeFrames) {
+        scene_->nav().wait_for_bake(kBakeWaitPerFrame);
+        return false;
+      }
       scene_->nav().finish_bake();
       stage_ = Stage::Ready;
       return true;

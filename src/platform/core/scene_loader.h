@@ -3,6 +3,7 @@
 // active flag, transform, components (by registered class name, with their
 // fields), a tap binding and children. Loading runs in two phases: create
 // every object and read every field, then resolve references by name.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -75,8 +76,8 @@ class SceneBuilder {
   /// Does the next piece of work: waiting for the sound clips the scene names,
   /// or building up to max_objects top-level objects (after the last of them:
   /// resolving references, attaching components and starting the navmesh bake
-  /// on a worker), or one of the frames the bake is given, the last of which
-  /// takes the baked mesh.
+  /// on a worker), or one of the frames the bake is given, each of which waits
+  /// a little for it, the last of which takes the baked mesh.
   /// True once the scene is ready to take over.
   bool step(int max_objects);
   /// Starts making, on worker threads, the sound clips scenes/NAME.json names;
@@ -96,6 +97,10 @@ class SceneBuilder {
   std::unique_ptr<LoadContext> ctx_;
   enum class Stage { Sounds, Objects, Bake, Ready };
   static constexpr int kBakeFrames = 3;  // frames after the objects' last one, the bake running on its worker
+  // How long each of those frames but the last may wait for the bake: a frame that follows the one before at
+  // once (a headless run) takes a share of the wait, and one that holds the frame rate waits in time it would
+  // sleep.
+  static constexpr std::chrono::milliseconds kBakeWaitPerFrame{15};
   Stage stage_ = Stage::Sounds;
   int bake_frames_ = 0;
   std::vector<std::string> sounds_;  // clips the file and its templates name, made on worker threads

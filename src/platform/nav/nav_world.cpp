@@ -421,6 +421,10 @@ void NavWorld::start_bake() {
   });
 }
 
+void NavWorld::wait_for_bake(std::chrono::milliseconds longest) {
+  if (impl_->baking && impl_->baked.valid()) impl_->baked.wait_for(longest);
+}
+
 void NavWorld::finish_bake() {
   Impl& m = *impl_;
   if (!m.baking) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ class NavWorld {
   /// Takes a copy of the scene's static solid geometry, its doorways and the bake settings as they stand, and
   /// bakes them on a worker thread; the world goes on as it was until finish_bake.
   void start_bake();
+  /// Waits at most this long for the bake start_bake began to be done, so that a load can spread its wait over
+  /// frames; the world goes on as it was.
+  void wait_for_bake(std::chrono::milliseconds longest);
   /// Waits for the bake start_bake began, then puts the new mesh and the agents to work; does nothing when no
   /// bake was begun.
   void finish_bake();

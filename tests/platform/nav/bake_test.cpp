@@ -87,6 +87,7 @@ TEST_F(NavTest, ABakeOnItsWorkerTakesTheSolidsAsTheyStoodWhenItBeganAndTheOldMes
   scene().nav().start_bake();
   scene().destroy(plate);
   frames(1);  // the plate is deleted: a worker that still read the scene would read freed memory
+  scene().nav().wait_for_bake(std::chrono::seconds(60));  // done or not, the new mesh waits for finish_bake
   auto& before = agent("before", {22, 0.2f, 0});
   EXPECT_NEAR(before.transform().position().x, 9.6f, kVoxelSlack + 1e-3f);
   scene().nav().finish_bake();
