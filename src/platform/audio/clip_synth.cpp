@@ -38,15 +38,6 @@ Rng::Rng(const std::string& seed) : state_(1469598103934665603ull) {
   for (unsigned char c : seed) state_ = (state_ ^ c) * 1099511628211ull;  // FNV-1a of the name
 }
 
-float Rng::uniform() {
-  // splitmix64: tiny, fast and the same on every platform.
-  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  z ^= z >> 31;
-  return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
-}
-
 void Biquad::tune(float freq, float q) {
   freq = std::clamp(freq, 10.0f, 0.45f * kRate);
   const float w = 2 * kPi * freq / kRate;
@@ -68,34 +59,6 @@ void Biquad::tune(float freq, float q) {
   }
   a1_ = -2 * c / a0;
   a2_ = (1 - alpha) / a0;
-}
-
-float Biquad::process(float x) {
-  const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-  x2_ = x1_;
-  x1_ = x;
-  y2_ = y1_;
-  y1_ = y;
-  return y;
-}
-
-float Phase::step(float freq) {
-  const double now = phase_;
-  phase_ += static_cast<double>(freq) / kRate;
-  // Frequencies stay below the sample rate: one subtraction keeps the phase in [0, 1)
-  // and is cheaper than floor, which ran for every oscillator of every sample.
-  if (phase_ >= 1) phase_ -= 1;
-  else if (phase_ < 0) phase_ += 1;
-  return static_cast<float>(now);
-}
-
-Samples render(float seconds, const std::function<float(float)>& at) {
-  Samples s(frames(seconds));
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] = at(static_cast<float>(i) / kRate);
-  // A short fade at the end, so that a sound cut before it has died away does not click.
-  const std::size_t fade = std::min<std::size_t>(s.size(), frames(0.005f));
-  for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
-  return s;
 }
 
 void mix(Samples& into, const Samples& sound, float at_seconds, float gain) {
@@ -229,27 +192,39 @@ Samples voice(Rng& rng, const VoiceShape& shape, float seconds) {
   double phase = 0;
   int pulse = 0;
   Samples s(frames(seconds));
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const float t = static_cast<float>(i) / kRate;
-    if (i % 32 == 0) {
-      const Vowel v = shape.vowel(t);
-      f1.tune(v.f1, v.f1 / v.bw1);
-      f2.tune(v.f2, v.f2 / v.bw2);
-      f3.tune(v.f3, v.f3 / v.bw3);
+  // A block at a time, the formants moving at its start: the shape's curves first (functions of time alone),
+  // then the glottis and the breath noise (the random draws in the same order), then the filters, so that
+  // the filters' loop makes no calls.
+  constexpr std::size_t kBlock = 32;
+  float pitch[kBlock], loudness[kBlock], breath[kBlock], buzz[kBlock], noise[kBlock];
+  for (std::size_t start = 0; start < s.size(); start += kBlock) {
+    const std::size_t n = std::min(kBlock, s.size() - start);
+    const auto time = [start](std::size_t k) { return static_cast<float>(start + k) / kRate; };
+    const Vowel v = shape.vowel(time(0));
+    f1.tune(v.f1, v.f1 / v.bw1);
+    f2.tune(v.f2, v.f2 / v.bw2);
+    f3.tune(v.f3, v.f3 / v.bw3);
+    for (std::size_t k = 0; k < n; ++k) pitch[k] = shape.pitch(time(k));
+    for (std::size_t k = 0; k < n; ++k) loudness[k] = shape.loudness(time(k));
+    for (std::size_t k = 0; k < n; ++k) breath[k] = shape.breath(time(k));
+    for (std::size_t k = 0; k < n; ++k) {
+      wobble += 0.002f * (rng.white() - wobble);  // slow random drift of the pitch
+      const float f0 = pitch[k] * (1 + 20 * shape.jitter * wobble);
+      phase += f0 / kRate;
+      if (phase >= 1) {
+        phase -= 1;
+        // A rough voice alternates strong and weak pulses and flutters.
+        pulse_level = 1 - shape.roughness * ((++pulse % 2) * 0.6f + 0.4f * rng.uniform());
+      }
+      const float flow = glottal_flow(static_cast<float>(phase)) * pulse_level;
+      buzz[k] = (flow - prev_flow) * kRate / (8 * std::max(f0, 40.0f));
+      prev_flow = flow;
+      noise[k] = rng.white();
     }
-    wobble += 0.002f * (rng.white() - wobble);  // slow random drift of the pitch
-    const float f0 = shape.pitch(t) * (1 + 20 * shape.jitter * wobble);
-    phase += f0 / kRate;
-    if (phase >= 1) {
-      phase -= 1;
-      // A rough voice alternates strong and weak pulses and flutters.
-      pulse_level = 1 - shape.roughness * ((++pulse % 2) * 0.6f + 0.4f * rng.uniform());
+    for (std::size_t k = 0; k < n; ++k) {
+      const float x = buzz[k] * loudness[k] + breath_tilt.process(noise[k]) * breath[k];
+      s[start + k] = f1.process(x) + 0.6f * f2.process(x) + 0.3f * f3.process(x);
     }
-    const float flow = glottal_flow(static_cast<float>(phase)) * pulse_level;
-    const float buzz = (flow - prev_flow) * kRate / (8 * std::max(f0, 40.0f));
-    prev_flow = flow;
-    const float x = buzz * shape.loudness(t) + breath_tilt.process(rng.white()) * shape.breath(t);
-    s[i] = f1.process(x) + 0.6f * f2.process(x) + 0.3f * f3.process(x);
   }
   return s;
 }

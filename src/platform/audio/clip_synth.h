@@ -2,7 +2,9 @@
 // Small synthesis kit the generated clips are made from: seeded noise,
 // oscillators, filters, envelopes, a room and a few sound shapes (knocks,
 // resonant pings, creaks, voices). Everything is deterministic.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -25,7 +27,14 @@ class Rng {
  public:
   explicit Rng(const std::string& seed);
   /// Uniform in [0, 1).
-  float uniform();
+  float uniform() {
+    // splitmix64: tiny, fast and the same on every platform.
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+  }
   /// Uniform in [lo, hi).
   float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
   /// Uniform in [-1, 1).
@@ -42,7 +51,14 @@ class Biquad {
   Biquad(Kind kind, float freq, float q) : kind_(kind) { tune(freq, q); }
   /// Moves the cutoff or centre; the state is kept, so sweeps stay smooth.
   void tune(float freq, float q);
-  float process(float x);
+  float process(float x) {
+    const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
 
  private:
   Kind kind_;
@@ -56,7 +72,15 @@ class Phase {
   /// Starts at a number of cycles already run (only the fraction counts).
   explicit Phase(double cycles = 0) : phase_(cycles - std::floor(cycles)) {}
   /// Advances by one sample at freq Hz and returns the phase in [0, 1).
-  float step(float freq);
+  float step(float freq) {
+    const double now = phase_;
+    phase_ += static_cast<double>(freq) / kRate;
+    // Frequencies stay below the sample rate: one subtraction keeps the phase in [0, 1)
+    // and is cheaper than floor, which ran for every oscillator of every sample.
+    if (phase_ >= 1) phase_ -= 1;
+    else if (phase_ < 0) phase_ += 1;
+    return static_cast<float>(now);
+  }
   float sine(float freq) { return std::sin(2 * kPi * step(freq)); }
   float saw(float freq) { return 2 * step(freq) - 1; }
 
@@ -66,8 +90,17 @@ class Phase {
 
 /// Number of samples in a span of seconds.
 inline int frames(float seconds) { return static_cast<int>(seconds * kRate + 0.5f); }
-/// Builds a sound sample by sample from a function of time; its last 5 ms fade out.
-Samples render(float seconds, const std::function<float(float)>& at);
+/// Builds a sound sample by sample from a function of time (called in order, one sample after another); its
+/// last 5 ms fade out. A template, so that the function's work joins the loop's instead of being a call a sample.
+template <class Sound>
+Samples render(float seconds, Sound&& at) {
+  Samples s(frames(seconds));
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] = at(static_cast<float>(i) / kRate);
+  // A short fade at the end, so that a sound cut before it has died away does not click.
+  const std::size_t fade = std::min<std::size_t>(s.size(), frames(0.005f));
+  for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
+  return s;
+}
 /// Adds a sound into another, starting at a time and scaled.
 void mix(Samples& into, const Samples& sound, float at_seconds, float gain = 1);
 /// Exponential decay with a time constant, 1 at t = 0.
@@ -104,7 +137,7 @@ struct Vowel {
 };
 /// A blend of two vowel shapes.
 Vowel blend(const Vowel& a, const Vowel& b, float t);
-/// How a voice sounds over its time.
+/// How a voice sounds over its time: each curve a function of the time alone, asked in any order.
 struct VoiceShape {
   Curve pitch;              ///< Fundamental, Hz.
   Curve loudness;           ///< Voiced level, 0..1.
