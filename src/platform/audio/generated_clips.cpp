@@ -458,16 +458,18 @@ Samples music_drone(Rng& rng) {
 }
 
 using Recipe = Samples (*)(Rng&);
+// The slowest to make first: background workers make them in this order, so that a load that comes early finds
+// the long ones done and takes only short ones onto threads of its own.
 const std::vector<std::pair<std::string, Recipe>>& recipes() {
   static const std::vector<std::pair<std::string, Recipe>> all = {
-      {"footsteps", footsteps},     {"breathing", breathing},       {"enemy_touch", enemy_touch},
-      {"heartbeat", heartbeat},     {"explosion", explosion},       {"pickup", pickup},
-      {"survivor_cry", survivor_cry}, {"bomb_plant", bomb_plant},     {"door_open", door_open},
-      {"door_close", door_close},   {"door_locked", door_locked},   {"door_break", door_break},
-      {"clock_tick", clock_tick},   {"skill", skill},               {"coin", coin},
-      {"unlock", unlock},           {"typing", typing},             {"enter_key", enter_key},
-      {"voice_zombie", voice_zombie}, {"voice_knight", voice_knight}, {"voice_lumika", voice_lumika},
-      {"music_drone", music_drone}};
+      {"music_drone", music_drone}, {"voice_zombie", voice_zombie}, {"voice_lumika", voice_lumika},
+      {"breathing", breathing},     {"voice_knight", voice_knight}, {"explosion", explosion},
+      {"footsteps", footsteps},     {"unlock", unlock},             {"door_break", door_break},
+      {"skill", skill},             {"survivor_cry", survivor_cry}, {"enemy_touch", enemy_touch},
+      {"pickup", pickup},           {"door_close", door_close},     {"door_open", door_open},
+      {"bomb_plant", bomb_plant},   {"door_locked", door_locked},   {"typing", typing},
+      {"clock_tick", clock_tick},   {"heartbeat", heartbeat},       {"coin", coin},
+      {"enter_key", enter_key}};
   return all;
 }
 

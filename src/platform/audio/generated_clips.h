@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Names of every clip made in code, in a fixed order.
+/// Names of every clip made in code, the slowest to make first.
 const std::vector<std::string>& generated_clip_names();
 /// Makes the named clip, the same samples every time; null when no clip has that name.
 AudioClipRef generate_clip(const std::string& name);
