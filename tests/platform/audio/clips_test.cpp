@@ -59,8 +59,9 @@ TEST(PreparedClips, ClipsMadeBehindTheFramesAreReadyWithoutBeingAskedForAndAreTh
   platform::AudioSystem audio(false);
   audio.prepare_in_background({"coin", "heartbeat", "no_such_sound"});
   EXPECT_FALSE(audio.ready("unlock"));
-  // Waits for the worker, however slow the machine: the test is about what it makes, not how fast.
-  for (int i = 0; i < 6000 && !audio.ready("heartbeat"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Waits for the workers, however slow the machine: the test is about what they make, not how fast.
+  for (int i = 0; i < 6000 && !(audio.ready("heartbeat") && audio.ready("coin")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(audio.ready("heartbeat"));
   EXPECT_TRUE(audio.ready("coin"));
   EXPECT_EQ(audio.clip("heartbeat")->samples, generate_clip("heartbeat")->samples);
