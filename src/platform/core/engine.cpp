@@ -14,6 +14,7 @@
 #include "platform/device/vibrator.h"
 #include "platform/dialog/scripted_dialog.h"
 #include "platform/input/input.h"
+#include "platform/nav/nav_bake_memory.h"
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/pref_store.h"
@@ -62,6 +63,7 @@ Engine::Engine(EngineConfig config, const Registry& registry)
   lifecycle_ = std::make_unique<MainThreadLifecycle>();
   safe_area_ = std::make_unique<FixedSafeArea>();
   vibrator_ = std::make_unique<DesktopVibrator>();
+  nav_bakes_ = std::make_unique<NavBakeMemory>();
   scene_ = std::make_unique<Scene>(*this, "");
 }
 

@@ -25,6 +25,7 @@ class Dialog;
 class Input;
 class Lifecycle;
 class LinkOpener;
+class NavBakeMemory;
 class PrefStore;
 class Renderer;
 class SafeArea;
@@ -84,6 +85,8 @@ class Engine {
   App& app() { return app_; }
   PrefStore& prefs() { return *prefs_; }
   AudioSystem& audio() { return *audio_; }
+  /// The last navmesh bake, which a scene baked again from the same solids takes instead of baking.
+  NavBakeMemory& nav_bakes() { return *nav_bakes_; }
   UiSystem& ui() { return *ui_; }
   Dialog& dialog() { return *dialog_; }
   AdSdk& ads() { return *ads_; }
@@ -153,6 +156,7 @@ class Engine {
   std::unique_ptr<BackKey> back_key_;
   std::unique_ptr<SafeArea> safe_area_;
   std::unique_ptr<Vibrator> vibrator_;
+  std::unique_ptr<NavBakeMemory> nav_bakes_;
   std::unique_ptr<Scene> scene_;
   std::vector<Object*> kept_alive_;
   std::vector<std::function<void(Input&)>> input_sources_;

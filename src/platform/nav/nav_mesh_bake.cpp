@@ -172,9 +172,11 @@ BakedNavMesh bake_nav_mesh(const NavGeometry& geometry, const NavBakeSettings& s
     error = "navigation bake: the mesh has too many vertices for one tile (raise cell_size)";
     return out;
   }
+  out.tile.assign(data, data + size);
   NavMeshPtr mesh(dtAllocNavMesh());
   if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
+    out.tile.clear();
     error = "navigation bake: Detour refused the mesh";
     return out;
   }

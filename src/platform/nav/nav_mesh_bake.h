@@ -2,6 +2,7 @@
 // The Recast pipeline: static solids in, a single-tile Detour navigation mesh out.
 #include <memory>
 #include <string>
+#include <vector>
 
 class dtNavMesh;
 
@@ -34,6 +35,7 @@ struct NavBakeTimes {
 /// A baked mesh and how far its surface sits above the true floor.
 struct BakedNavMesh {
   NavMeshPtr mesh;          ///< Null when the bake failed.
+  std::vector<unsigned char> tile;  ///< The Detour tile as baked; the mesh writes its links into a copy of its own.
   float floor_offset = 0;   ///< Mesh height minus floor height on voxel-aligned floors.
   NavBakeTimes times;
 };

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_bake_memory.h"
 #include "platform/nav/nav_doorway.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_bake.h"
@@ -147,6 +149,7 @@ void zero_velocity(dtCrowdAgent& ag) {
 struct BakeResult {
   BakedNavMesh baked;
   std::string error;
+  NavGeometry geometry;  // what a fresh bake was made from, for the engine's memory; empty for a copy
 };
 
 struct NavWorld::Impl {
@@ -414,9 +417,16 @@ void NavWorld::start_bake() {
   m.baking_settings = scene_settings(scene_, scene_.engine().log());
   NavGeometry geometry = static_geometry(scene_, m.doorways);
   if (geometry.triangle_count() == 0) return;
-  m.baked = std::async(std::launch::async, [geometry = std::move(geometry), settings = m.baking_settings] {
+  if (std::optional<BakedNavMesh> recalled = scene_.engine().nav_bakes().recall(geometry, m.baking_settings)) {
+    std::promise<BakeResult> copy;
+    copy.set_value(BakeResult{std::move(*recalled), {}, {}});
+    m.baked = copy.get_future();
+    return;
+  }
+  m.baked = std::async(std::launch::async, [geometry = std::move(geometry), settings = m.baking_settings]() mutable {
     BakeResult r;
     r.baked = bake_nav_mesh(geometry, settings, r.error);
+    r.geometry = std::move(geometry);
     return r;
   });
 }
@@ -439,6 +449,7 @@ void NavWorld::finish_bake() {
   m.doorway_polys.clear();
   if (!result.error.empty()) log.write(scene_.name() + ": " + result.error);
   if (!result.baked.mesh) return;
+  if (result.geometry.triangle_count() > 0) scene_.engine().nav_bakes().keep(std::move(result.geometry), m.settings, result.baked);
   m.mesh = std::move(result.baked.mesh);
   m.floor_offset = result.baked.floor_offset;
 

@@ -1,8 +1,15 @@
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
 #include "nav_fixture.h"
+#include "platform/nav/nav_bake_memory.h"
+#include "platform/nav/nav_geometry.h"
+#include "platform/nav/nav_mesh_bake.h"
 #include "platform/nav/nav_mesh_settings.h"
 #include "platform/physics/character_controller.h"
 
@@ -168,6 +175,50 @@ TEST_F(NavTest, ABadAgentValueIsLoggedAndTheOldOneKept) {
               Contains("NavAgent on 'enemy': speed must be 0 or more (got -2); keeping 3.5"));
   scene().find("enemy")->get<platform::NavAgent>()->set_radius(0);
   EXPECT_THAT(engine().log().lines(), Contains(HasSubstr("radius must be above 0 (got 0); keeping 0.4")));
+}
+
+// A floor, a wall on it and a doorway through the wall, and the one change each row makes to that input.
+struct BakeInputChange {
+  const char* what;
+  std::function<void(platform::NavGeometry&, platform::NavBakeSettings&)> change;
+};
+
+TEST(NavBakeMemory, GivesBackACopyOfTheMeshBakedFromTheVerySameInputAndNothingForAnyOther) {
+  const auto input = [](const BakeInputChange& c) {
+    platform::NavGeometry g;
+    platform::NavBakeSettings s;
+    g.add_box(platform::Mat4(1), {0, -0.1f, 0}, {10, 0.2f, 10});
+    g.add_box(platform::Mat4(1), {0, 1, 0}, {10, 2, 0.2f});
+    g.add_doorway(platform::Mat4(1), {0, 1, 0}, {1, 2, 1});
+    c.change(g, s);
+    return std::pair(g, s);
+  };
+  const auto [geometry, settings] = input({"as it is", [](auto&, auto&) {}});
+  std::string error;
+  const platform::BakedNavMesh baked = platform::bake_nav_mesh(geometry, settings, error);
+  ASSERT_TRUE(baked.mesh) << error;
+  platform::NavBakeMemory memory;
+  EXPECT_FALSE(memory.recall(geometry, settings));  // nothing kept yet
+  memory.keep(geometry, settings, baked);
+  for (int i = 0; i < 2; ++i) {  // the mesh made from the first copy writes nothing into the kept one
+    const std::optional<platform::BakedNavMesh> copy = memory.recall(geometry, settings);
+    ASSERT_TRUE(copy && copy->mesh);
+    EXPECT_NE(copy->mesh.get(), baked.mesh.get());
+    EXPECT_EQ(copy->tile, baked.tile);
+    EXPECT_EQ(copy->floor_offset, baked.floor_offset);
+  }
+  for (const BakeInputChange& c : {
+           BakeInputChange{"one more box", [](auto& g, auto&) { g.add_box(platform::Mat4(1), {3, 0.5f, 3}, {1, 1, 1}); }},
+           BakeInputChange{"a box moved by the smallest step a float takes",
+                           [](auto& g, auto&) { g.add_box(platform::Mat4(1), {std::nextafter(0.0f, 1.0f), 5, 0}, {1, 1, 1}); }},
+           BakeInputChange{"another doorway", [](auto& g, auto&) { g.add_doorway(platform::Mat4(1), {4, 1, 0}, {1, 2, 1}); }},
+           BakeInputChange{"a finer cell", [](auto&, auto& s) { s.cell_size = 0.1f; }},
+           BakeInputChange{"a wider walker", [](auto&, auto& s) { s.agent_radius = 0.5f; }},
+           BakeInputChange{"a lower climb", [](auto&, auto& s) { s.max_climb = 0.3f; }},
+       }) {
+    const auto [other_geometry, other_settings] = input(c);
+    EXPECT_FALSE(memory.recall(other_geometry, other_settings)) << c.what;
+  }
 }
 
 }  // namespace nav_test
