@@ -188,6 +188,12 @@ bool AudioSystem::ready(const std::string& name) const {
          pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void AudioSystem::wait_for(const std::vector<std::string>& names, std::chrono::milliseconds longest) const {
+  const auto until = std::chrono::steady_clock::now() + longest;
+  for (const std::string& name : names)
+    if (auto pending = impl_->making.find(name); pending != impl_->making.end()) pending->second.wait_until(until);
+}
+
 AudioClipRef AudioSystem::clip(const std::string& name) {
   auto it = impl_->clips.find(name);
   if (it != impl_->clips.end()) return it->second;

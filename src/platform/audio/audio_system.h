@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ class AudioSystem {
   void prepare_in_background(const std::vector<std::string>& names);
   /// The clip is made and kept, or a worker has finished it: clip() returns it at once.
   bool ready(const std::string& name) const;
+  /// Waits at most this long in all for these clips to be ready; clip() waits for any that are not.
+  void wait_for(const std::vector<std::string>& names, std::chrono::milliseconds longest) const;
   /// A generated clip by name ("footsteps", "door_open"...), made on first use; null when there is none.
   AudioClipRef clip(const std::string& name);
   /// Plays a clip at a world point on a source of its own, which outlives any object.

@@ -324,8 +324,9 @@ SceneBuilder::~SceneBuilder() = default;
 bool SceneBuilder::step(int max_objects) {
   switch (stage_) {
     case Stage::Sounds:
-      // One frame waits for the workers, which make the clips side by side.
-      for (const std::string& name : sounds_) engine_.audio().clip(name);
+      // One frame waits a while for the workers, which make the clips side by side; the objects' last frame
+      // waits for the rest.
+      engine_.audio().wait_for(sounds_, kClipWait);
       stage_ = Stage::Objects;
       return false;
     case Stage::Objects: {
@@ -336,6 +337,8 @@ bool SceneBuilder::step(int max_objects) {
       ctx_->resolve();
       attach_objects(*ctx_);
       scene_->nav().start_bake();
+      // Every clip the scene names is made before it takes over, so that none is made in one of its frames.
+      for (const std::string& name : sounds_) engine_.audio().clip(name);
       stage_ = Stage::Bake;
       return false;
     }

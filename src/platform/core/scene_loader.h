@@ -73,11 +73,12 @@ class SceneBuilder {
   /// Reads and parses scenes/NAME.json; throws SceneError.
   SceneBuilder(Engine& engine, const std::string& name);
   ~SceneBuilder();
-  /// Does the next piece of work: waiting for the sound clips the scene names,
-  /// or building up to max_objects top-level objects (after the last of them:
-  /// resolving references, attaching components and starting the navmesh bake
-  /// on a worker), or one of the frames the bake is given, each of which waits
-  /// a little for it, the last of which takes the baked mesh.
+  /// Does the next piece of work: waiting a while for the sound clips the scene
+  /// names, or building up to max_objects top-level objects (after the last of
+  /// them: resolving references, attaching components, starting the navmesh
+  /// bake on a worker and waiting for the clips still not made), or one of the
+  /// frames the bake is given, each of which waits a little for it, the last of
+  /// which takes the baked mesh.
   /// True once the scene is ready to take over.
   bool step(int max_objects);
   /// Starts making, on worker threads, the sound clips scenes/NAME.json names;
@@ -101,6 +102,8 @@ class SceneBuilder {
   // once (a headless run) takes a share of the wait, and one that holds the frame rate waits in time it would
   // sleep.
   static constexpr std::chrono::milliseconds kBakeWaitPerFrame{15};
+  // How long the first frame waits for the clips the scene names, for the same reason.
+  static constexpr std::chrono::milliseconds kClipWait{15};
   Stage stage_ = Stage::Sounds;
   int bake_frames_ = 0;
   std::vector<std::string> sounds_;  // clips the file and its templates name, made on worker threads

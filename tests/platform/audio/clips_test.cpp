@@ -55,6 +55,15 @@ TEST(PreparedClips, AClipMadeOnAWorkerIsTheOneMadeInPlaceAndIsMadeOnce) {
   EXPECT_EQ(audio.clip("no_such_sound"), nullptr);
 }
 
+TEST(PreparedClips, AWaitForClipsEndsWithThoseBeingMadeReadyAndMakesNoneItself) {
+  platform::AudioSystem audio(false);
+  audio.prepare({"coin", "heartbeat"});
+  audio.wait_for({"coin", "heartbeat", "unlock", "no_such_sound"}, std::chrono::minutes(1));
+  EXPECT_TRUE(audio.ready("coin"));
+  EXPECT_TRUE(audio.ready("heartbeat"));
+  EXPECT_FALSE(audio.ready("unlock"));  // never prepared: nothing to wait for
+}
+
 TEST(PreparedClips, ClipsMadeBehindTheFramesAreReadyWithoutBeingAskedForAndAreTheSame) {
   platform::AudioSystem audio(false);
   audio.prepare_in_background({"coin", "heartbeat", "no_such_sound"});
