@@ -1,4 +1,5 @@
-// Loading the mansion: the frames of the rules screen's background load, and the whole load at once.
+// Loading the mansion: the frames of the rules screen's background load (in a fresh engine, and again in one
+// that has loaded it before), and the whole load at once.
 //
 // The background load must keep every frame short enough for the progress bar to move (target: no frame over
 // 50 ms); the whole load says how much work there is to spread.
@@ -38,39 +39,66 @@ void choose_default_run() {
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The longest frame, the frame count and the mansion's first frame of loads from the rules screen.
+struct LoadFrames {
+  double longest = 0, first_frame = 0, frames = 0;
+  void report(benchmark::State& state) const {
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frames"] = frames;
+    state.counters["first_mansion_frame_ms"] = first_frame;
+  }
+};
+
+// One load: the rules screen, its start control, then 1/30 s frames until the mansion is current, each timed,
+// and the mansion's first frame. Returns the seconds from the click to the mansion.
+double load_from_the_rules_screen(platform::Engine& engine, LoadFrames& out) {
+  choose_default_run();
+  engine.open_scene("scene_rule");
+  engine.step(kFrame);  // the rules screen's starts
+  engine.scene().find("bt_start")->get<platform::Button>()->click();
+  const auto begin = Clock::now();
+  int n = 0;
+  while (engine.scene().name() != "scene_mansion") {
+    const auto t0 = Clock::now();
+    engine.step(kFrame);
+    out.longest = std::max(out.longest, milliseconds(Clock::now() - t0));
+    ++n;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  const auto t0 = Clock::now();
+  engine.step(kFrame);
+  out.first_frame = std::max(out.first_frame, milliseconds(Clock::now() - t0));
+  out.frames = n;
+  return seconds;
+}
+
 /// From the click on the rules screen's start control until the mansion is current; each frame timed.
 /// Time is the whole load; counters: the longest frame of it, the number of frames, and the mansion's first
 /// frame after it takes over (its starts: spawners, counters, the camera).
 void BM_RuleScreenBackgroundLoadOfTheMansion(benchmark::State& state) {
   platform::Registry registry;
   game::register_all(registry);
-  double longest = 0, first_frame = 0, frames = 0;
+  LoadFrames frames;
   for (auto _ : state) {
     platform::Engine engine(shipped_game(), registry);
-    choose_default_run();
-    engine.open_scene("scene_rule");
-    engine.step(kFrame);  // the rules screen's starts
-    engine.scene().find("bt_start")->get<platform::Button>()->click();
-
-    const auto begin = Clock::now();
-    int n = 0;
-    while (engine.scene().name() != "scene_mansion") {
-      const auto t0 = Clock::now();
-      engine.step(kFrame);
-      longest = std::max(longest, milliseconds(Clock::now() - t0));
-      ++n;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-    const auto t0 = Clock::now();
-    engine.step(kFrame);
-    first_frame = std::max(first_frame, milliseconds(Clock::now() - t0));
-    frames = n;
+    state.SetIterationTime(load_from_the_rules_screen(engine, frames));
   }
-  state.counters["longest_frame_ms"] = longest;
-  state.counters["frames"] = frames;
-  state.counters["first_mansion_frame_ms"] = first_frame;
+  frames.report(state);
 }
 BENCHMARK(BM_RuleScreenBackgroundLoadOfTheMansion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The same load again in an engine that has loaded the mansion once, as a second game after a game over and
+/// the title: its clips are made and its bake is kept.
+void BM_RuleScreenBackgroundLoadOfTheMansionAgain(benchmark::State& state) {
+  platform::Registry registry;
+  game::register_all(registry);
+  platform::Engine engine(shipped_game(), registry);
+  LoadFrames first, again;
+  load_from_the_rules_screen(engine, first);
+  for (auto _ : state) state.SetIterationTime(load_from_the_rules_screen(engine, again));
+  again.report(state);
+}
+BENCHMARK(BM_RuleScreenBackgroundLoadOfTheMansionAgain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// The same scene opened at once, as a start control would.
 void BM_OpenTheMansionAtOnce(benchmark::State& state) {
