@@ -103,9 +103,8 @@ struct Renderer::Impl : Draw2D {
   const bool keeps_frames;
   unsigned screen = 0;  // where this frame's screen pictures go: screen_fbo, or the window's own (0)
   int width = 0, height = 0;
-  // What the warm-ups draw with: a target of a camera picture's formats, a texture with mip levels, pictures.
+  // What the warm-ups draw with: a target of a camera picture's formats, pictures.
   const std::shared_ptr<RenderTexture> warm_target = std::make_shared<RenderTexture>(4, 4, 24, FilterMode::Point);
-  const TextureData warm_texture{2, 2, std::vector<std::uint8_t>(16, 255)};
   std::vector<std::unique_ptr<Image2D>> warm_pictures;
   std::vector<std::function<void()>> warm_ups;
   std::size_t next_warm_up = 0;
@@ -371,7 +370,10 @@ struct Renderer::Impl : Draw2D {
   // a small target of the formats of a camera's picture, or onto the window, which every frame covers whole.
   void build_warm_ups() {
     const std::array<std::pair<int, int>, 4> sides = {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
-    warm_ups.push_back([this] { warm_up_objects(&warm_texture); });
+    // Each texture is painted, uploaded and first drawn here: a few milliseconds each in the frame that first
+    // shows it otherwise, a dozen in the mansion's first frame.
+    for (const std::string& name : texture_names())
+      warm_ups.push_back([this, name] { warm_up_objects(find_texture(name)); });
     warm_ups.push_back([this] { warm_up_objects(nullptr); });
     for (const auto& side : sides) warm_ups.push_back([this, side] { warm_up_stretch(side.first, side.second); });
     warm_ups.push_back([this] { warm_up_ui(nullptr); });
