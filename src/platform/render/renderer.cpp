@@ -368,6 +368,8 @@ struct Renderer::Impl : Draw2D {
   // texture (its sampling, its mip levels, and whether each side is a power of two), in the draw that first
   // needs it: up to tens of milliseconds each. Each warm-up makes one such draw, off the frame's pictures: into
   // a small target of the formats of a camera's picture, or onto the window, which every frame covers whole.
+  // The canvases' draws are made before the first frame, which is all canvases (the title), so that it does
+  // not compile them: part of start-up either way.
   void build_warm_ups() {
     const std::array<std::pair<int, int>, 4> sides = {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
     // Each texture is painted, uploaded and first drawn here: a few milliseconds each in the frame that first
@@ -376,11 +378,11 @@ struct Renderer::Impl : Draw2D {
       warm_ups.push_back([this, name] { warm_up_objects(find_texture(name)); });
     warm_ups.push_back([this] { warm_up_objects(nullptr); });
     for (const auto& side : sides) warm_ups.push_back([this, side] { warm_up_stretch(side.first, side.second); });
-    warm_ups.push_back([this] { warm_up_ui(nullptr); });
+    warm_up_ui(nullptr);
     for (const auto& side : sides) {
       warm_pictures.push_back(std::make_unique<Image2D>(make_image(side.first, side.second)));
       const Image2D* picture = warm_pictures.back().get();
-      warm_ups.push_back([this, picture] { warm_up_ui(picture); });
+      warm_up_ui(picture);
       warm_ups.push_back([this, picture] { warm_up_world_text(*picture); });
     }
   }
