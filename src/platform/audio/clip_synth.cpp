@@ -1,6 +1,7 @@
 #include "platform/audio/clip_synth.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform::synth {
 
@@ -95,36 +96,58 @@ void reverb(Samples& s, float size, float wet) {
   struct Comb {
     std::vector<float> line;
     std::size_t at = 0;
-    float feedback, low = 0;
+    float feedback = 0, low = 0;
   };
-  std::vector<Comb> combs;
-  for (float ms : {29.7f, 37.1f, 41.1f, 43.7f}) {
-    const float d = ms * 0.001f;
-    combs.push_back({std::vector<float>(frames(d)), 0, std::pow(10.0f, -3 * d / size)});
+  std::array<Comb, 4> combs;
+  const float comb_ms[] = {29.7f, 37.1f, 41.1f, 43.7f};
+  for (std::size_t c = 0; c < combs.size(); ++c) {
+    const float d = comb_ms[c] * 0.001f;
+    combs[c] = {std::vector<float>(frames(d)), 0, std::pow(10.0f, -3 * d / size)};
   }
   struct Allpass {
     std::vector<float> line;
     std::size_t at = 0;
   };
-  std::vector<Allpass> allpasses;
-  for (float ms : {5.0f, 1.7f}) allpasses.push_back({std::vector<float>(frames(ms * 0.001f)), 0});
-  for (float& x : s) {
-    float out = 0;
-    for (Comb& c : combs) {
-      const float y = c.line[c.at];
-      c.low = 0.7f * y + 0.3f * c.low;
-      c.line[c.at] = x + c.feedback * c.low;
-      if (++c.at == c.line.size()) c.at = 0;  // no division a sample per line
-      out += y;
+  std::array<Allpass, 2> allpasses{Allpass{std::vector<float>(frames(5.0f * 0.001f))},
+                                   Allpass{std::vector<float>(frames(1.7f * 0.001f))}};
+  // A stretch at a time over which no line comes round to its start, so that the samples' loop tests nothing
+  // and keeps the lines' places and the combs' lowpass in registers.
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = s.size() - i;
+    for (const Comb& c : combs) n = std::min(n, c.line.size() - c.at);
+    for (const Allpass& a : allpasses) n = std::min(n, a.line.size() - a.at);
+    float* comb_at[4];
+    float low[4], feedback[4];
+    for (std::size_t c = 0; c < 4; ++c) {
+      comb_at[c] = combs[c].line.data() + combs[c].at;
+      low[c] = combs[c].low;
+      feedback[c] = combs[c].feedback;
     }
-    out *= 0.25f;
-    for (Allpass& a : allpasses) {
-      const float y = a.line[a.at];
-      a.line[a.at] = out + 0.5f * y;
-      if (++a.at == a.line.size()) a.at = 0;
-      out = y - out;
+    float* allpass_at[2] = {allpasses[0].line.data() + allpasses[0].at, allpasses[1].line.data() + allpasses[1].at};
+    for (std::size_t k = 0; k < n; ++k) {
+      float& x = s[i + k];
+      float out = 0;
+      for (std::size_t c = 0; c < 4; ++c) {
+        const float y = comb_at[c][k];
+        low[c] = 0.7f * y + 0.3f * low[c];
+        comb_at[c][k] = x + feedback[c] * low[c];
+        out += y;
+      }
+      out *= 0.25f;
+      for (float* line : allpass_at) {
+        const float y = line[k];
+        line[k] = out + 0.5f * y;
+        out = y - out;
+      }
+      x = (1 - wet) * x + wet * out;
     }
-    x = (1 - wet) * x + wet * out;
+    for (std::size_t c = 0; c < 4; ++c) {
+      combs[c].low = low[c];
+      if ((combs[c].at += n) == combs[c].line.size()) combs[c].at = 0;
+    }
+    for (Allpass& a : allpasses)
+      if ((a.at += n) == a.line.size()) a.at = 0;
+    i += n;
   }
 }
 
