@@ -55,6 +55,7 @@ bool broadphase_walks_first(const CollisionBody& a, const CollisionBody& b) {
 void RayTree::insert(CollisionBody& b) {
   b.ray_leaf = tree_.insert(box_of(b), &b);
   ++leaves_;
+  ++depth_;
   ++unbalanced_;
 }
 
@@ -67,12 +68,18 @@ void RayTree::remove(CollisionBody& b) {
 
 void RayTree::moved(CollisionBody& b) {
   btDbvtVolume box = box_of(b);
-  tree_.update(b.ray_leaf, box, kMoveRoom);
+  if (tree_.update(b.ray_leaf, box, kMoveRoom)) ++depth_;
 }
 
 void RayTree::balance() {
   tree_.optimizeTopDown(kBottomUpLeaves);
   unbalanced_ = 0;
+  depth_ = btDbvt::maxdepth(tree_.m_root);
+}
+
+void RayTree::measure_depth() {
+  depth_ = btDbvt::maxdepth(tree_.m_root);
+  if (depth_ > kMaxDepth) balance();
 }
 
 }  // namespace platform

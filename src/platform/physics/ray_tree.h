@@ -44,13 +44,17 @@ class RayTree {
   template <class Meet>
   void walk(const btVector3& origin, const btVector3& inverse, const unsigned signs[3], Meet& meet) {
     if (unbalanced_ * 4 > leaves_) balance();
+    if (depth_ > kMaxDepth) measure_depth();
     if (!tree_.m_root) return;
     btScalar entry = 0;
     if (!enters(*tree_.m_root, origin, inverse, signs, meet.nearest, entry)) return;
-    stack_.assign(1, {tree_.m_root, entry});
-    while (!stack_.empty()) {
-      const Open open = stack_.back();
-      stack_.pop_back();
+    // A stack in a local array: kept in a member, every push and pop went through memory the meetings might
+    // have written, at twice the walk's cost. It never holds more than the tree's depth and one.
+    Open stack[kMaxDepth + 1];
+    std::size_t top = 0;
+    stack[top++] = {tree_.m_root, entry};
+    while (top) {
+      const Open open = stack[--top];
       if (open.entry >= meet.nearest) continue;  // something nearer was met since it was pushed
       if (open.node->isleaf()) {
         meet(*static_cast<CollisionBody*>(open.node->data));
@@ -61,10 +65,10 @@ class RayTree {
       const bool b_in = enters(*b.node, origin, inverse, signs, meet.nearest, b.entry);
       if (a_in && b_in) {
         if (a.entry < b.entry) std::swap(a, b);
-        stack_.push_back(a);  // the nearer one on top
-        stack_.push_back(b);
+        stack[top++] = a;  // the nearer one on top
+        stack[top++] = b;
       } else if (a_in || b_in) {
-        stack_.push_back(a_in ? a : b);
+        stack[top++] = a_in ? a : b;
       }
     }
   }
@@ -80,11 +84,15 @@ class RayTree {
     return btRayAabb2(origin, inverse, signs, bounds, entry, 0, nearest);
   }
   void balance();
+  /// Finds the tree's depth; balances it if that is over kMaxDepth.
+  void measure_depth();
 
   btDbvt tree_;
   int leaves_ = 0;
   int unbalanced_ = 0;  // leaves put in or taken out since the tree was last balanced
-  std::vector<Open> stack_;
+  int depth_ = 0;       // at least the tree's depth: a leaf put in deepens it by one at most
+  // Deeper than this, the tree is balanced again (a balanced one of a million leaves is about 30 deep).
+  static constexpr int kMaxDepth = 100;
 };
 
 }  // namespace platform
