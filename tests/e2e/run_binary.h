@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
+
 namespace e2e {
 
 struct Result {
@@ -23,28 +25,7 @@ struct Result {
   nlohmann::json state() const { return nlohmann::json::parse(out); }
 };
 
-/// A fresh folder for one test, removed afterwards.
-class TempDir {
- public:
-  // One folder per process: test runs side by side (several checkouts on one machine) would empty each other's.
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            (std::string("noctara-e2e-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  void write(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories((path_ / name).parent_path());
-    std::ofstream(path_ / name) << text;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using support::TempDir;
 
 inline std::string quote(const std::string& s) {
   std::string q = "'";

@@ -10,6 +10,7 @@
 #include "options/options.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ using platform::Camera;
 struct DisplayTest : ::testing::Test {
   DisplayTest() { game::register_all(registry); }
   platform::Registry registry;
-  fs::path dir = fs::path(::testing::TempDir()) / ("display_" + std::to_string(::getpid()));
+  const support::TempDir dir;
   std::unique_ptr<platform::Engine> engine;
 
   platform::Engine& open(const std::string& objects_json) {
-    fs::create_directories(dir / "templates");
-    std::ofstream(dir / "test.json") << R"({"objects": )" << objects_json << "}";
+    std::filesystem::create_directories(dir.path() / "templates");
+    dir.write("test.json", R"({"objects": )" + objects_json + "}");
     platform::EngineConfig config;
-    config.scenes_dir = dir.string();
+    config.scenes_dir = dir.path().string();
     engine = std::make_unique<platform::Engine>(config, registry);
     engine->open_scene("test");
     return *engine;

@@ -17,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/pref_store.h"
 #include "state/gm.h"
+#include "support/temp_dir.h"
 
 namespace state_test {
 
@@ -25,17 +26,12 @@ class StateTest : public ::testing::Test {
   void SetUp() override {
     game::GM::reset();
     game::register_all(registry_);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("noctara-state-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "templates");
+    std::filesystem::create_directories(dir_.path() / "templates");
     launch();
   }
   void TearDown() override {
     engine_.reset();
     game::GM::reset();
-    std::filesystem::remove_all(dir_);
   }
 
   /// Ends the process (engine and game state) and starts a new one on the same store file.
@@ -57,20 +53,20 @@ class StateTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine_->step(1.0f / 30);
   }
 
-  void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+  void write(const std::string& relative, const std::string& text) { std::ofstream(dir_.path() / relative) << text; }
 
-  std::filesystem::path prefs_path() const { return dir_ / "save" / "prefs.sqlite"; }
+  std::filesystem::path prefs_path() const { return dir_.path() / "save" / "prefs.sqlite"; }
   platform::Engine& engine() { return *engine_; }
   platform::PrefStore& prefs() { return engine_->prefs(); }
 
   platform::Registry registry_;
-  std::filesystem::path dir_;
+  support::TempDir dir_;
   std::unique_ptr<platform::Engine> engine_;
 
  private:
   void launch() {
     platform::EngineConfig config;
-    config.scenes_dir = dir_.string();
+    config.scenes_dir = dir_.path().string();
     config.prefs_path = prefs_path().string();
     engine_ = std::make_unique<platform::Engine>(config, registry_);
   }

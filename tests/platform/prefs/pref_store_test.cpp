@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,12 +30,8 @@ void write_bytes(const fs::path& p, const std::string& bytes) { std::ofstream(p,
 class PrefStoreTest : public ::testing::Test {
  public:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("noctara-prefs-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    path_ = dir_ / "data" / "prefs.sqlite";
+    path_ = dir_.path() / "data" / "prefs.sqlite";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<platform::PrefStore> open() { return platform::PrefStore::open(path_.string(), log_); }
 
@@ -55,7 +52,7 @@ class PrefStoreTest : public ::testing::Test {
     sqlite3_close(db);
   }
 
-  fs::path dir_;
+  support::TempDir dir_;
   fs::path path_;
   platform::Log log_;
 };
@@ -197,8 +194,9 @@ TEST_P(BadStoreFile, IsKeptAsideWithOneLogLineAndTheGameGoesOnWithAnEmptyStore) 
   const std::vector<fs::path> aside = kept_aside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(fs::symlink_status(aside[0]).type(), type);
-  if (type == fs::file_type::regular)
+  if (type == fs::file_type::regular) {
     EXPECT_TRUE(read_bytes(aside[0]) == original) << "the file kept aside differs from the bad file";
+  }
   ASSERT_EQ(log_.lines().size(), 1u);
   EXPECT_NE(log_.lines()[0].find(aside[0].string()), std::string::npos) << log_.lines()[0];
 

@@ -19,7 +19,8 @@ TEST(RenderSceneErrors, AWrongMeshTextureLightKindOrControllerFailsTheLoadNaming
     platform::Registry registry;
     game::register_all(registry);
     platform::EngineConfig config;
-    config.scenes_dir = write_test_scene(std::string(R"([{"name": "thing", "components": [)") + c.component + "]}]");
+    const support::TempDir dir;
+    config.scenes_dir = write_test_scene(dir, std::string(R"([{"name": "thing", "components": [)") + c.component + "]}]");
     platform::Engine engine(config, registry);
     try {
       engine.open_scene("test");

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,8 +21,8 @@ bool validates(const std::string& text, const fs::path& file) {
 }
 
 TEST(Shaders, EveryShaderCompilesAsDesktop330AndAsEs300) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "noctara_shaders";
-  fs::create_directories(dir);
+  const support::TempDir temp;
+  const fs::path& dir = temp.path();
   for (const platform::ShaderSource* s : platform::all_shaders()) {
     for (GlApi t : {GlApi::Desktop33, GlApi::Es30}) {
       const std::string tag = std::string(s->name) + (t == GlApi::Es30 ? "_es" : "_330");

@@ -5,24 +5,24 @@
 #include <fstream>
 
 #include "platform/core/scene_loader.h"
+#include "support/temp_dir.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
 namespace {
 
 // A scenes folder holding one scene "ui" with these objects.
-platform::EngineConfig scene_with(const std::string& objects) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / ("noctara_ui_" + std::to_string(::getpid()));
-  fs::create_directories(dir / "templates");
-  std::ofstream(dir / "ui.json") << R"({"objects": )" << objects << "}";
+platform::EngineConfig scene_with(const support::TempDir& dir, const std::string& objects) {
+  std::filesystem::create_directories(dir.path() / "templates");
+  dir.write("ui.json", R"({"objects": )" + objects + "}");
   platform::EngineConfig c;
-  c.scenes_dir = dir.string();
+  c.scenes_dir = dir.path().string();
   return c;
 }
 
 TEST(UiSceneFile, ControlsTakeTheirFieldsAndBindingsFromTheFile) {
-  platform::Engine engine(scene_with(R"([
+  const support::TempDir dir;
+  platform::Engine engine(scene_with(dir, R"([
     {"name": "probe", "components": [{"type": "Probe"}]},
     {"name": "Canvas", "components": [{"type": "Canvas", "sort_order": 2}], "children": [
       {"name": "menu", "components": [
@@ -55,7 +55,8 @@ TEST(UiSceneFile, ControlsTakeTheirFieldsAndBindingsFromTheFile) {
 }
 
 TEST(UiSceneFile, AnUnknownAlignmentIsALoadErrorNamingTheObject) {
-  platform::Engine engine(scene_with(R"([{"name": "label", "components": [{"type": "Text", "alignment": "centre"}]}])"),
+  const support::TempDir dir;
+  platform::Engine engine(scene_with(dir, R"([{"name": "label", "components": [{"type": "Text", "alignment": "centre"}]}])"),
                           test_registry());
   try {
     engine.open_scene("ui");

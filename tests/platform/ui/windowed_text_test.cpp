@@ -1,11 +1,11 @@
 // A real GL context through SDL's offscreen driver: the texts must reach the pixels.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <stb_image.h>
 
 #include <cstdlib>
 
 #include "platform/render/renderer.h"
+#include "support/temp_dir.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -33,8 +33,8 @@ class WindowedTextTest : public UiTest, public ::testing::WithParamInterface<pla
   }
   // Pixels brighter than mid grey inside a rectangle of the screen (origin bottom left).
   int bright_pixels(platform::Vec2 min, platform::Vec2 max) {
-    // Both contexts' tests run at once: each process keeps its own picture.
-    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-ui_text.png";
+    const support::TempDir dir;
+    const std::string path = dir.file("ui_text.png");
     EXPECT_TRUE(engine().renderer()->save_screenshot(path));
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 3);

@@ -2,7 +2,6 @@
 // OpenGL ES as on a phone, and look at the pixels.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light.h"
+#include "support/temp_dir.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_test_dir.h"
@@ -36,6 +36,7 @@ struct WindowedTest : ::testing::TestWithParam<platform::GlApi> {
     game::register_all(registry);
   }
   platform::Registry registry;
+  const support::TempDir dir;
   std::unique_ptr<platform::Engine> engine;
 
   void open(const std::string& objects_json, bool keeps_frames = true) {
@@ -43,15 +44,14 @@ struct WindowedTest : ::testing::TestWithParam<platform::GlApi> {
     config.headless = false;
     config.keeps_frames = keeps_frames;
     config.gl_api = GetParam();
-    config.scenes_dir = write_test_scene(objects_json);
+    config.scenes_dir = write_test_scene(dir, objects_json);
     engine = std::make_unique<platform::Engine>(config, registry);
     const bool es = engine->window()->gl_version().starts_with("OpenGL ES");
     ASSERT_EQ(es, GetParam() == platform::GlApi::Es30) << engine->window()->gl_version();
     engine->open_scene("test");
   }
   Picture shot(const char* name) {
-    // Both contexts' tests run at once: each process keeps its own pictures.
-    const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+    const std::string path = dir.file(name);
     EXPECT_TRUE(engine->renderer()->save_screenshot(path));
     return load_picture(path);
   }
@@ -247,7 +247,7 @@ TEST_P(WindowedTest, AFrameDrawnOntoTheWindowIsTheFrameKeptForScreenshots) {
   open(scene, false);
   engine->step(1.0f / 30);
   engine->step(1.0f / 30);
-  EXPECT_FALSE(engine->renderer()->save_screenshot(::testing::TempDir() + std::to_string(getpid()) + "-none.png"));
+  EXPECT_FALSE(engine->renderer()->save_screenshot(dir.file("none.png")));
   engine->renderer()->render(engine->scene(), engine->ui());  // the second frame again, read before its swap
   std::vector<unsigned char> rgba(std::size_t(kept.width) * kept.height * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
