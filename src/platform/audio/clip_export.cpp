@@ -1,5 +1,4 @@
 // Writes the generated clips as WAV files, to listen to and measure them.
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +22,7 @@ void put32(std::ofstream& f, std::uint32_t v) {
 void write_wav(const AudioClip& clip, const std::filesystem::path& path) {
   std::ofstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error("cannot write " + path.string());
-  const auto data = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  const auto data = static_cast<std::uint32_t>(clip.pcm.size() * 2);
   f.write("RIFF", 4);
   put32(f, 36 + data);
   f.write("WAVEfmt ", 8);
@@ -36,10 +35,7 @@ void write_wav(const AudioClip& clip, const std::filesystem::path& path) {
   put16(f, 16);
   f.write("data", 4);
   put32(f, data);
-  for (float x : clip.samples) {
-    const long v = std::lround(32767 * std::fmax(-1.0f, std::fmin(1.0f, x)));
-    put16(f, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-  }
+  for (std::int16_t v : clip.pcm) put16(f, static_cast<std::uint16_t>(v));
   if (!f) throw std::runtime_error("cannot write " + path.string());
 }
 }  // namespace

@@ -487,12 +487,8 @@ const std::vector<std::string>& generated_clip_names() {
 AudioClipRef generate_clip(const std::string& name) {
   for (auto& [n, recipe] : recipes()) {
     if (n != name) continue;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sample_rate = kRate;
     Rng rng(name);
-    clip->samples = recipe(rng);
-    return clip;
+    return make_clip(name, kRate, recipe(rng));
   }
   return nullptr;
 }

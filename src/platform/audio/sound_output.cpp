@@ -6,8 +6,7 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -98,12 +97,11 @@ int SoundOutput::sample_rate() const { return device_->rate; }
 unsigned SoundOutput::buffer_for(const AudioClipRef& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end()) return it->second.second;
-  std::vector<ALshort> pcm(clip->samples.size());
-  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(),
-                 [](float x) { return static_cast<ALshort>(std::lround(32767 * std::clamp(x, -1.0f, 1.0f))); });
+  const std::vector<std::int16_t>& pcm = clip->pcm;
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->sample_rate);
+  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+               clip->sample_rate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer);
     return 0;

@@ -68,7 +68,9 @@ TEST_F(Doors, TapsOpenToTheSideOfTheZoneAndCloseByTheSideTheDoorOpenedTo) {
     EXPECT_EQ(left_open(), s.left);
     EXPECT_EQ(right_open(), s.right);
     EXPECT_EQ(sounds() - before, s.sound ? 1 : 0);
-    if (s.stand == kOutside) EXPECT_EQ(banner_text(), "Get closer");
+    if (s.stand == kOutside) {
+      EXPECT_EQ(banner_text(), "Get closer");
+    }
   }
 }
 

@@ -32,9 +32,7 @@ class PlayerTest : public GameTest {
     body->add<platform::CharacterController>();
     for (int i = 0; i < 3; ++i) {
       auto& s = body->add<platform::AudioSource>();
-      auto clip = std::make_shared<platform::AudioClip>();
-      clip->samples.assign(22050 * 4, 0.0f);
-      s.set_clip(clip);
+      s.set_clip(platform::make_clip("", 22050, std::vector<float>(22050 * 4, 0.0f)));
     }
     player = &add<game::Player>(*body);
     add<game::PlayerController>(*body);

@@ -43,9 +43,7 @@ class MansionTest : public GameTest {
   /// A source with a clip, so that playing it shows.
   platform::AudioSource& sound(platform::Object& o) {
     auto& s = o.add<platform::AudioSource>();
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->samples.assign(22050, 0.0f);
-    s.set_clip(clip);
+    s.set_clip(platform::make_clip("", 22050, std::vector<float>(22050, 0.0f)));
     return s;
   }
 

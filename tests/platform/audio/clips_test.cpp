@@ -43,6 +43,14 @@ TEST_F(GeneratedClips, EveryClipTheGameNeedsExists) {
   EXPECT_EQ(generate_clip("no_such_sound"), nullptr);
 }
 
+TEST(ClipPcm, SamplesBecomeTheNearestSixteenBitStepClippedAndANanIsSilent) {
+  const float nan = std::nanf("");
+  const platform::AudioClipRef clip = platform::make_clip(
+      "edges", 22050, {0.0f, 1.0f, -1.0f, 2.0f, -7.0f, 0.5f, -0.5f, 1.5f / 32767, -1.5f / 32767, 0.49f / 32767, nan});
+  EXPECT_EQ(clip->pcm, (std::vector<std::int16_t>{0, 32767, -32767, 32767, -32767, 16384, -16384, 2, -2, 0, 0}));
+  EXPECT_EQ(clip->samples.size(), clip->pcm.size());
+}
+
 TEST(PreparedClips, AClipMadeOnAWorkerIsTheOneMadeInPlaceAndIsMadeOnce) {
   platform::AudioSystem audio(false);
   audio.prepare({"heartbeat", "coin", "no_such_sound"});
