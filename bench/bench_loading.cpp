@@ -1,16 +1,20 @@
 // Loading the mansion: the frames of the rules screen's background load (in a fresh engine, and again in one
-// that has loaded it before), and the whole load at once.
+// that has loaded it before), and the whole load at once; and a scene's first sounds.
 //
 // The background load must keep every frame short enough for the progress bar to move (target: no frame over
 // 50 ms); the whole load says how much work there is to spread.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "game/register_game.h"
+#include "platform/audio/generated_clips.h"
+#include "platform/audio/sound_output.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
@@ -120,6 +124,30 @@ void BM_OpenTheMansionAtOnce(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenTheMansionAtOnce)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Every generated clip started once on a fresh sound device (SDL's dummy driver, OpenAL's null one): what the
+/// first frames of scenes spend handing their sounds to the device. Making the clips and the device is not timed.
+void BM_FirstPlayOfEveryClip(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  std::vector<platform::AudioClipRef> clips;
+  for (const std::string& name : platform::generated_clip_names()) clips.push_back(platform::generate_clip(name));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::unique_ptr<platform::SoundOutput> out = platform::SoundOutput::open();
+      if (!out) {
+        state.SkipWithError("no sound device");
+        return;
+      }
+      state.ResumeTiming();
+      for (const platform::AudioClipRef& clip : clips) out->start(clip, 0, {});
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstPlayOfEveryClip)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
