@@ -25,6 +25,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/window.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widgets.h"
@@ -385,6 +386,10 @@ struct Renderer::Impl : Draw2D {
       warm_up_ui(picture);
       warm_ups.push_back([this, picture] { warm_up_world_text(*picture); });
     }
+    // Each picture of the HUDs is painted, uploaded and drawn here: a millisecond or two each in the frame that
+    // first shows it otherwise (the heart and the joystick's disc in the mansion's first frame).
+    for (const std::string& name : picture_names())
+      warm_ups.push_back([this, name] { warm_up_ui(find_picture(name)); });
   }
 
   void warm_up_objects(const TextureData* texture) {

@@ -216,20 +216,30 @@ Image2D check() {
       .take();
 }
 
-}  // namespace
-
-const Image2D* find_picture(std::string_view name) {
-  using Make = Image2D (*)();
-  static const std::map<std::string, Make, std::less<>> makers = {
+using Make = Image2D (*)();
+const std::map<std::string, Make, std::less<>>& makers() {
+  static const std::map<std::string, Make, std::less<>> m = {
       {"heart", heart}, {"zombie", zombie}, {"knight", knight}, {"lumika", lumika}, {"item", item},
       {"survivor", survivor}, {"bomb", bomb}, {"skill", skill}, {"map", map},
       {"disc", disc}, {"ring", ring}, {"arrow", arrow}, {"check", check}};
+  return m;
+}
+
+}  // namespace
+
+const Image2D* find_picture(std::string_view name) {
   // Painted on first use; map nodes stay put, so the pointers handed out stay valid.
   static std::map<std::string, Image2D, std::less<>> painted;
   if (auto it = painted.find(name); it != painted.end()) return &it->second;
-  auto maker = makers.find(name);
-  if (maker == makers.end()) return nullptr;
+  auto maker = makers().find(name);
+  if (maker == makers().end()) return nullptr;
   return &painted.emplace(std::string(name), maker->second()).first->second;
+}
+
+std::vector<std::string> picture_names() {
+  std::vector<std::string> out;
+  for (const auto& [name, make] : makers()) out.push_back(name);
+  return out;
 }
 
 }  // namespace platform

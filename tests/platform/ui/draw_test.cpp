@@ -121,6 +121,11 @@ TEST(Pictures, EveryNamedPictureHasAShapeOnAClearBackground) {
   }
   EXPECT_NE(platform::find_picture("zombie")->id, platform::find_picture("knight")->id);
   EXPECT_EQ(platform::find_picture("dragon"), nullptr);
+  // The list the renderer paints ahead of time holds the controls' shapes too.
+  const std::vector<std::string> names = platform::picture_names();
+  for (const char* name : {"heart", "skill", "disc", "ring", "arrow", "check"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  for (const std::string& name : names) EXPECT_NE(platform::find_picture(name), nullptr) << name;
 }
 
 }  // namespace
