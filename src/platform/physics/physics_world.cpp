@@ -110,9 +110,15 @@ class NearestRay {
 
 class NearestSweep : public btCollisionWorld::ConvexResultCallback {
  public:
-  NearestSweep(const btVector3& direction, const SolidFilter& filter) : direction_(direction), filter_(filter) {}
+  NearestSweep(const btVector3& direction, const SolidFilter& filter, std::vector<const CollisionBody*>& offered)
+      : direction_(direction), filter_(filter), offered_(offered) {
+    offered.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return passes(*body_of(static_cast<btCollisionObject*>(proxy->m_clientObject)), filter_);
+    const CollisionBody& b = *body_of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (!passes(b, filter_)) return false;
+    offered_.push_back(&b);
+    return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
     const btVector3 n = normal_in_world ? r.m_hitNormalLocal
@@ -127,6 +133,7 @@ class NearestSweep : public btCollisionWorld::ConvexResultCallback {
  private:
   btVector3 direction_;
   const SolidFilter& filter_;
+  std::vector<const CollisionBody*>& offered_;  // the solid bodies the walk offered, in its order
 };
 
 }  // namespace
@@ -180,6 +187,7 @@ void CollisionSpace::refresh_activity(Collider& c) {
 void CollisionSpace::rebuild(Collider& c) {
   auto& b = *static_cast<CollisionBody*>(c.body_);
   b.scale = Vec3(0);  // forces a new shape
+  sweeps.forget();
   if (!b.in_world()) return;
   push_pose(b);
   update_moving(b);
@@ -189,6 +197,7 @@ void CollisionSpace::rebuild(Collider& c) {
 void CollisionSpace::enter_world(CollisionBody& b) {
   push_pose(b);
   world.addCollisionObject(&b.object);
+  sweeps.forget();
   rays.insert(b);
   b.active_slot = static_cast<int>(live.size());
   live.push_back({&b, &b.collider->transform(), b.collider->transform().revision()});
@@ -198,6 +207,7 @@ void CollisionSpace::enter_world(CollisionBody& b) {
 
 void CollisionSpace::leave_world(CollisionBody& b) {
   world.removeCollisionObject(&b.object);
+  sweeps.forget();
   rays.remove(b);
   const int slot = b.active_slot;
   live[slot] = live.back();
@@ -240,7 +250,10 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   const Quat q = b.upright ? Quat(1, 0, 0, 0) : t.rotation();
   b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
   if (!b.in_world()) return;
+  const btBroadphaseProxy& box = *b.object.getBroadphaseHandle();
+  const btVector3 was_min = box.m_aabbMin, was_max = box.m_aabbMax;
   world.updateSingleAabb(&b.object);
+  sweeps.moved(b, was_min, was_max);
   rays.moved(b);
   live[b.active_slot].revision = t.revision();
   zones.moved(b);
@@ -273,9 +286,11 @@ SweepHit CollisionSpace::sweep(const btConvexShape& shape, Vec3 from, Vec3 to, c
   const Vec3 d = to - from;
   const float len = glm::length(d);
   if (!(len > 1e-7f)) return {};
-  NearestSweep nearest(to_bt(d / len), filter);
+  if (const SweepHit* kept = sweeps.recall(shape, from, to, filter)) return *kept;
+  NearestSweep nearest(to_bt(d / len), filter, sweep_offered);
   const btQuaternion upright(0, 0, 0, 1);
   world.convexSweepTest(&shape, btTransform(upright, to_bt(from)), btTransform(upright, to_bt(to)), nearest);
+  sweeps.remember(shape, from, to, filter, nearest.hit, sweep_offered);
   return nearest.hit;
 }
 

@@ -11,23 +11,11 @@
 #include "platform/physics/collision_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/ray_tree.h"
+#include "platform/physics/sweep_memo.h"
 #include "platform/physics/trigger_tracker.h"
 #include "platform/physics/trigger_zones.h"
 
 namespace platform {
-
-/// What a sweep or probe may stop at.
-struct SolidFilter {
-  const Object* ignore = nullptr;  ///< Colliders of this object are passed through.
-};
-
-/// The first solid surface a swept capsule meets.
-struct SweepHit {
-  bool hit = false;
-  float fraction = 1;  ///< Of the sweep's length.
-  Vec3 point{0};
-  Vec3 normal{0};
-};
 
 /// The Bullet world with every collider's body, live or not.
 class CollisionSpace {
@@ -81,6 +69,8 @@ class CollisionSpace {
   std::vector<CollisionBody*> fresh;                   // entered the world since the last step
   RayTree rays;
   std::vector<Met> ray_met;  // scratch of ray casts
+  SweepMemo sweeps;
+  std::vector<const CollisionBody*> sweep_offered;  // scratch of sweeps
   TriggerZones zones{world};
   TriggerTracker triggers;
 

@@ -205,6 +205,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Tunnel{"into_the_wall_while_falling", {0, 0.5f, -8}, {8.4f, -30, 0}, {1, 0, 0}, 1.9f - 0.4f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A character standing still asks the same sweep every frame; what changes under it must still count.
+struct UnderFoot {
+  const char* name;
+  void (*change)(platform::BoxCollider& platform);
+  float feet_y;  // where the feet end
+  friend void PrintTo(const UnderFoot& u, std::ostream* os) { *os << u.name; }
+};
+
+class CharacterStandingStill : public Character, public ::testing::WithParamInterface<UnderFoot> {};
+
+TEST_P(CharacterStandingStill, FollowsWhatChangesUnderItsFeet) {
+  auto& ledge = box("ledge", {-6, 0.8f, -7}, {-4, 1, -5});
+  auto& cc = character("player", {-5, 1.3f, -6});  // dropped, so that it settles a skin above the ledge
+  walk(cc, {0, 0, 0}, 10);
+  ASSERT_NEAR(feet(cc).y, 1, 0.02f);
+  GetParam().change(ledge);
+  walk(cc, {0, 0, 0}, 10);
+  EXPECT_NEAR(feet(cc).y, GetParam().feet_y, 0.02f);
+  EXPECT_TRUE(cc.is_grounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CharacterStandingStill,
+    ::testing::Values(
+        UnderFoot{"sinks", [](platform::BoxCollider& b) { b.transform().set_position(b.transform().position() - Vec3(0, 0.5f, 0)); }, 0.5f},
+        UnderFoot{"slides_away", [](platform::BoxCollider& b) { b.transform().set_position(b.transform().position() + Vec3(3, 0, 0)); }, 0},
+        UnderFoot{"switched_off", [](platform::BoxCollider& b) { b.set_enabled(false); }, 0},
+        UnderFoot{"thins", [](platform::BoxCollider& b) { b.set_size({2, 0.1f, 2}); }, 0.95f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Character, ASwitchedOffControllerDoesNotMove) {
   auto& cc = character("player", {0, 0, -5});
   cc.set_enabled(false);
