@@ -240,7 +240,8 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   const Collider& c = *b.collider;
   const Transform& t = c.transform();
   const Vec3 scale = t.lossy_scale();
-  if (scale != b.scale) {
+  const bool reshaped = scale != b.scale;
+  if (reshaped) {
     b.scale = scale;
     b.build_shape(scaled_size(c, scale));
   }
@@ -248,14 +249,18 @@ void CollisionSpace::push_pose(CollisionBody& b) {
   // the player's look tilts the body, and the capsule must stay over the feet.
   const Vec3 centre = b.upright ? t.position() + c.center() * scale : Vec3(t.world_matrix() * Vec4(c.center(), 1));
   const Quat q = b.upright ? Quat(1, 0, 0, 0) : t.rotation();
-  b.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre)));
+  const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), to_bt(centre));
+  // A character turning on the spot, or standing, keeps its pose: Bullet and the trees have nothing to update.
+  const bool kept = !reshaped && pose == b.object.getWorldTransform();
+  b.object.setWorldTransform(pose);
   if (!b.in_world()) return;
+  live[b.active_slot].revision = t.revision();
+  if (kept) return;
   const btBroadphaseProxy& box = *b.object.getBroadphaseHandle();
   const btVector3 was_min = box.m_aabbMin, was_max = box.m_aabbMax;
   world.updateSingleAabb(&b.object);
   sweeps.moved(b, was_min, was_max);
   rays.moved(b);
-  live[b.active_slot].revision = t.revision();
   zones.moved(b);
 }
 
