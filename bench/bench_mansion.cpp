@@ -39,6 +39,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/driver_threads.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light_selection.h"
@@ -386,6 +387,7 @@ void BM_MansionBareGlFrame(benchmark::State& state) {
   }
   run.engine->step(kFrame);
   bare.frame(run.engine->scene());
+  platform::keep_driver_threads_apart();  // as the game's renderer does once it has drawn
   FrameCpu cpu;
   for (auto _ : state) {
     state.PauseTiming();

@@ -18,6 +18,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw2d.h"
+#include "platform/render/driver_threads.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light_selection.h"
@@ -122,6 +123,9 @@ struct Renderer::Impl : Draw2D {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
     glBindVertexArray(0);
     build_warm_ups();
+    // The warm-ups' draws have the driver's threads start, and name themselves.
+    glFinish();
+    keep_driver_threads_apart();
   }
   ~Impl() override {
     release_screen();

@@ -3,11 +3,16 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/register_game.h"
@@ -329,6 +334,38 @@ TEST_P(WindowedTest, TheDriverWarmUpsBetweenFramesLeaveTheFramesAsTheyWere) {
   }
   EXPECT_EQ(differing, 0);
   EXPECT_GT(lit, 10000) << "the picture is too dark to compare";
+}
+
+// Two raster threads of the software driver, as the benchmarks run it: once the renderer is made, each may run
+// only on CPUs the other may not, and together they keep every CPU the game may use; with fewer than two CPUs
+// for each, they keep the driver's own placement.
+TEST_P(WindowedTest, TheSoftwareDriversRasterThreadsRunOnCpusOfTheirOwn) {
+  setenv("LP_NUM_THREADS", "2", 1);  // read as the driver opens
+  open("[]");
+  cpu_set_t game;
+  ASSERT_EQ(sched_getaffinity(0, sizeof game, &game), 0);
+  std::vector<cpu_set_t> raster;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || !name.starts_with("llvmpipe-")) continue;
+    cpu_set_t set;
+    ASSERT_EQ(sched_getaffinity(std::stoi(task.path().filename().string()), sizeof set, &set), 0) << name;
+    raster.push_back(set);
+  }
+  if (raster.empty()) GTEST_SKIP() << "not the software driver: " << engine->window()->gl_version();
+  ASSERT_EQ(raster.size(), 2u);
+  if (CPU_COUNT(&game) < 4) {
+    for (cpu_set_t& set : raster) EXPECT_TRUE(CPU_EQUAL(&set, &game));
+    return;
+  }
+  cpu_set_t both, either;
+  CPU_AND(&both, &raster[0], &raster[1]);
+  CPU_OR(&either, &raster[0], &raster[1]);
+  EXPECT_EQ(CPU_COUNT(&both), 0);
+  EXPECT_TRUE(CPU_EQUAL(&either, &game));
+  EXPECT_GE(CPU_COUNT(&raster[0]), 2);
+  EXPECT_GE(CPU_COUNT(&raster[1]), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothContexts, WindowedTest, ::testing::Values(platform::GlApi::Desktop33, platform::GlApi::Es30),
