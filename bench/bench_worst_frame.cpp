@@ -15,9 +15,10 @@
 //
 // Counters of both: worst_ms (the longest frame), over_33ms (frames longer than 33 ms), frames, worst_frame (the
 // frame number of the longest), and the first frame that ends in each scene of the run (mansion_frame...).
-// The capture's minute also has load_worst_ms and load_worst_frame (the longest frame from the start control's
-// click, which shows the loading screen, to the mansion's first drawn frame) and capture_frame (the first frame
-// after which the woken enemies stood still again).
+// Both also have mansion_first_ms, the longer of the mansion's first two drawn frames (the two after the frame
+// that ends in it). The capture's minute also has load_worst_ms and load_worst_frame (the longest frame from the
+// start control's click, which shows the loading screen, to the mansion's first drawn frame) and capture_frame
+// (the first frame after which the woken enemies stood still again).
 //
 // The GL driver reads LP_NUM_THREADS from the environment of the command; this program does not set it.
 #include <epoxy/gl.h>
@@ -194,7 +195,7 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     engine.add_input_source([&](platform::Input& in) { script.feed(engine, in); });
     engine.open_scene("scene_rule");
     FrameTimer timer(windowed);
-    double load_worst = 0;
+    double load_worst = 0, mansion_first = 0;
     long load_from = -1, load_worst_frame = -1;
     long mansion_frame = -1, capture_frame = -1, gameover_frame = -1, title_frame = -1;
     bool woken = false;
@@ -211,6 +212,7 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
             return;
           }
         }
+        if (f == mansion_frame + 1 || f == mansion_frame + 2) mansion_first = std::max(mansion_first, ms);
         const bool walking = enemies_walk(engine.scene());
         if (woken && !walking && capture_frame < 0) capture_frame = f;
         woken = woken || walking;
@@ -239,6 +241,7 @@ void BM_MansionMinuteEndingInACapture(benchmark::State& state) {
     }
     state.counters["load_worst_ms"] = load_worst;
     state.counters["load_worst_frame"] = static_cast<double>(load_worst_frame);
+    state.counters["mansion_first_ms"] = mansion_first;
     state.counters["mansion_frame"] = static_cast<double>(mansion_frame);
     state.counters["capture_frame"] = static_cast<double>(capture_frame);
     state.counters["gameover_frame"] = static_cast<double>(gameover_frame);
@@ -270,12 +273,14 @@ void BM_RunEndingInAnEscape(benchmark::State& state) {
     std::map<std::string, long> first_frame;  // of each scene of the run, the title's first after the run
     std::string scenes;
     const platform::Scene* last = nullptr;
-    double first_ms = 0, title_again_ms = 0;
+    double first_ms = 0, title_again_ms = 0, mansion_first = 0;
     while (timer.frame() < kMostFramesOfAnEscape && !autoplay.finished()) {
       const long f = timer.frame();
       const double ms = timer.step(engine);
       if (f == 0) first_ms = ms;
       if (f > 0 && first_frame.contains("scene_gameclear") && f == first_frame["scene_title"] + 1) title_again_ms = ms;
+      if (first_frame.contains("scene_mansion") && f - first_frame["scene_mansion"] <= 2)
+        mansion_first = std::max(mansion_first, ms);
       if (&engine.scene() == last) continue;
       last = &engine.scene();
       const std::string& scene = engine.scene().name();
@@ -291,6 +296,7 @@ void BM_RunEndingInAnEscape(benchmark::State& state) {
     }
     state.counters["first_frame_ms"] = first_ms;
     state.counters["title_again_ms"] = title_again_ms;  // the title's first drawn frame after the run
+    state.counters["mansion_first_ms"] = mansion_first;
     for (const char* scene : {"scene_mansion", "scene_escape", "scene_gameclear", "scene_title"})
       state.counters[std::string(scene).substr(6) + "_frame"] = static_cast<double>(first_frame[scene]);
   }
