@@ -19,6 +19,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
+#include "support/temp_dir.h"
 
 namespace level_test {
 
@@ -50,8 +51,6 @@ class FloorPlanTest : public ::testing::Test {
  protected:
   FloorPlanTest() {
     game::register_all(registry_);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (std::string("noctara-level-") + test->name());
     std::filesystem::create_directories(dir_ / "templates");
     std::filesystem::create_directories(dir_ / "plans");
     write("templates/door.json",
@@ -62,10 +61,7 @@ class FloorPlanTest : public ::testing::Test {
     config.scenes_dir = dir_.string();
     engine_ = std::make_unique<platform::Engine>(config, registry_);
   }
-  ~FloorPlanTest() override {
-    engine_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  ~FloorPlanTest() override { engine_.reset(); }
   void write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
   /// Loads a scene holding only the plan (and a walker at the start when asked).
   void load(const std::string& ground, const std::string& upper = kUpper, float cell_size = 1) {
@@ -97,7 +93,8 @@ class FloorPlanTest : public ::testing::Test {
   }
 
   platform::Registry registry_;
-  std::filesystem::path dir_;
+  support::TempDir temp_;
+  const std::filesystem::path& dir_ = temp_.path();
   std::unique_ptr<platform::Engine> engine_;
 };
 
