@@ -279,7 +279,8 @@ void BM_RunEndingInAnEscape(benchmark::State& state) {
       const double ms = timer.step(engine);
       if (f == 0) first_ms = ms;
       if (f > 0 && first_frame.contains("scene_gameclear") && f == first_frame["scene_title"] + 1) title_again_ms = ms;
-      if (first_frame.contains("scene_mansion") && f - first_frame["scene_mansion"] <= 2)
+      if (const auto m = first_frame.find("scene_mansion");
+          m != first_frame.end() && (f == m->second + 1 || f == m->second + 2))
         mansion_first = std::max(mansion_first, ms);
       if (&engine.scene() == last) continue;
       last = &engine.scene();
