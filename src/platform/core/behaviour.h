@@ -47,6 +47,10 @@ class Behaviour : public Component {
   /// Whether its class has an update, and a late update, of its own (or from a base other than this one).
   bool has_update() const { return has_update_; }
   bool has_late_update() const { return has_late_update_; }
+  /// The same for the trigger callbacks: a trigger step tells only the behaviours that have them.
+  bool has_trigger_enter() const { return has_trigger_enter_; }
+  bool has_trigger_stay() const { return has_trigger_stay_; }
+  bool has_trigger_exit() const { return has_trigger_exit_; }
 
  protected:
   /// The frame's time values.
@@ -74,19 +78,28 @@ class Behaviour : public Component {
   std::uint64_t serial_ = 0;
   bool awoken_ = false;
   bool started_ = false;
-  // Unknown classes keep both: a frame then calls the empty hooks, as it must call a real one.
+  // Unknown classes keep them all: the empty hooks are then called, as a real one must be.
   bool has_update_ = true;
   bool has_late_update_ = true;
+  bool has_trigger_enter_ = true;
+  bool has_trigger_stay_ = true;
+  bool has_trigger_exit_ = true;
 };
 
-/// Notes on a new component of class T which per-frame hooks T has, so that frames skip the empty ones:
-/// about four in five of a mansion's behaviours have neither. Nothing for a component that is no behaviour.
+/// Notes on a new component of class T which per-frame and trigger hooks T has, so that frames and trigger
+/// steps skip the empty ones: about four in five of a mansion's behaviours have no per-frame hook, and a
+/// trigger's every stay was told to a dozen behaviours of which one at most listens. Nothing for a component
+/// that is no behaviour.
 template <class T>
 void note_frame_hooks(T& component) {
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     Behaviour& b = component;
+    using TriggerHook = void (Behaviour::*)(Collider&);
     b.has_update_ = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
     b.has_late_update_ = !std::is_same_v<decltype(&T::late_update), void (Behaviour::*)()>;
+    b.has_trigger_enter_ = !std::is_same_v<decltype(&T::on_trigger_enter), TriggerHook>;
+    b.has_trigger_stay_ = !std::is_same_v<decltype(&T::on_trigger_stay), TriggerHook>;
+    b.has_trigger_exit_ = !std::is_same_v<decltype(&T::on_trigger_exit), TriggerHook>;
   }
 }
 

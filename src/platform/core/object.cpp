@@ -66,7 +66,10 @@ Component& Object::attach(std::unique_ptr<Component> c, const ClassInfo* info) {
   ref.class_info_ = info ? info : scene_->engine().registry().find(typeid(ref));
   components_.push_back(std::move(c));
   scene_->component_added();
-  if (auto* b = dynamic_cast<Behaviour*>(&ref)) scene_->behaviour_added(*b);
+  if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
+    behaviours_.push_back(b);
+    scene_->behaviour_added(*b);
+  }
   if (!scene_->awakes_held()) {
     // Made in code: ready at once. The scene loader finishes its objects itself.
     finish_attach(ref);

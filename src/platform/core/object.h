@@ -109,6 +109,8 @@ class Object {
   /// The first component of a registered class, or null.
   Component* get(const ClassInfo& info) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Those of its components that are behaviours, in attach order.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   /// What a tap on this object's collider calls, if anything.
   const Binding& tap_binding() const { return tap_; }
@@ -134,6 +136,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
   Binding tap_;
 };
 

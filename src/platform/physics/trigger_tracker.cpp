@@ -77,11 +77,19 @@ void TriggerTracker::dispatch() {
 }
 
 void TriggerTracker::raise(Kind kind, const ColliderPair& pair) {
+  const auto hears = [kind](const Behaviour& b) {
+    switch (kind) {
+      case Kind::Enter: return b.has_trigger_enter();
+      case Kind::Stay: return b.has_trigger_stay();
+      case Kind::Exit: return b.has_trigger_exit();
+    }
+    return true;
+  };
   const auto notify = [&](const Object& receiver, Collider& other) {
     // Callbacks may add components: take the list first. Raises never nest (see dispatch).
     receivers_.clear();
-    for (auto& c : receiver.components())
-      if (auto* b = component_cast<Behaviour>(c.get())) receivers_.push_back(b);
+    for (Behaviour* b : receiver.behaviours())
+      if (hears(*b)) receivers_.push_back(b);
     for (Behaviour* b : receivers_) {
       if (!b->active_and_enabled()) continue;
       switch (kind) {

@@ -105,6 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
                 [](platform::Scene& s) -> platform::Object& { return sphere_at_centre(s, false, true); }, false}),
     [](const auto& info) { return std::string(info.param.kind); });
 
+// A behaviour is told only the trigger callbacks its class has, its own or a base's; a class made
+// elsewhere (not through add or the registry) is told all of them.
+class LeavesOnly : public TriggerLog {
+ public:
+  void on_trigger_enter(platform::Collider&) override {}
+  void on_trigger_stay(platform::Collider&) override {}
+};
+class Deaf : public platform::Behaviour {};
+
+TEST_F(Triggers, ABehaviourIsToldTheCallbacksItsClassHas) {
+  the_zone();
+  auto& b = ball("ball", -3);
+  auto& leaves = b.object().add<LeavesOnly>();
+  const auto& deaf = b.object().add<Deaf>();
+  const auto& unknown = dynamic_cast<const platform::Behaviour&>(b.object().attach(std::make_unique<Deaf>()));
+  EXPECT_TRUE(leaves.has_trigger_enter() && leaves.has_trigger_stay() && leaves.has_trigger_exit());
+  EXPECT_FALSE(deaf.has_trigger_enter() || deaf.has_trigger_stay() || deaf.has_trigger_exit());
+  EXPECT_TRUE(unknown.has_trigger_enter() && unknown.has_trigger_stay() && unknown.has_trigger_exit());
+  frames(1);
+  b.transform().set_position({0, 1, 0});
+  frames(2);
+  b.transform().set_position({3, 1, 0});
+  frames(1);
+  // The ball's TriggerLog hears all three; LeavesOnly's own hooks are silent but its base's exit is heard.
+  EXPECT_THAT(take_journal(), UnorderedElementsAre("zone enter ball", "ball enter zone", "zone stay ball", "ball stay zone",
+                                                   "zone exit ball", "ball exit zone", "ball exit zone"));
+}
+
 TEST_F(Triggers, AMovingTriggerMeetsMovingBodiesButNotStaticOnes) {
   auto& sensor = ball("sensor", 0);
   sensor.set_trigger(true);
