@@ -79,14 +79,17 @@ void Transform::look_at(Vec3 target, Vec3 world_up) {
 }
 
 Mat4 Transform::world_matrix() const {
+  if (world_known_) return world_;
   const Mat4 local = local_matrix(local_position_, local_rotation_, local_scale_);
-  if (Object* p = owner_->parent()) return p->transform().world_matrix() * local;
-  return local;
+  world_ = owner_->parent() ? owner_->parent()->transform().world_matrix() * local : local;
+  world_known_ = true;
+  return world_;
 }
 
 void Transform::touched() {
   ++revision_;
   ++changes_;
+  world_known_ = false;
   for (Object* c : owner_->children()) c->transform().touched();
 }
 

@@ -48,7 +48,7 @@ class Transform {
   /// Turns the object so that its forward axis points at a world position.
   void look_at(Vec3 target, Vec3 world_up = kWorldUp);
 
-  /// Local-to-world matrix.
+  /// Local-to-world matrix, kept until this transform or a parent's changes.
   Mat4 world_matrix() const;
   /// Counts every change of this transform; caches compare it to see movement.
   unsigned revision() const { return revision_; }
@@ -64,6 +64,9 @@ class Transform {
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1};
   unsigned revision_ = 0;
+  // Every frame draws each object and moves a few: the matrix is made again only after a change.
+  mutable Mat4 world_{1};
+  mutable bool world_known_ = false;
   static inline unsigned long changes_ = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
@@ -44,6 +46,35 @@ TEST_F(Transforms, ChildrenFollowTheirParent) {
   expect_near(child.transform().forward(), {1, 0, 0});
   child.transform().set_position({0, 0, 0});
   expect_near(child.transform().local_position(), {0, 0, -1});
+}
+
+// A world matrix read once is kept: each change anywhere above must still show in the next read.
+TEST_F(Transforms, AWorldMatrixFollowsEveryChangeAboveIt) {
+  auto& top = scene().create("top");
+  auto& middle = scene().create("middle", &top);
+  auto& other = scene().create("other");
+  auto& leaf = scene().create("leaf", &middle);
+  leaf.transform().set_local_position({0, 0, 1});
+  other.transform().set_position({0, 5, 0});
+  const auto point = [&] { return platform::Vec3(leaf.transform().world_matrix() * platform::Vec4(1, 0, 0, 1)); };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    platform::Vec3 expected;  // where the leaf's (1, 0, 0) lies after it, and after those before it
+  };
+  const Change changes[] = {
+      {"the top moves", [&] { top.transform().set_position({2, 0, 0}); }, {3, 0, 1}},
+      {"the middle turns", [&] { middle.transform().set_local_rotation(platform::quat_from_euler({0, 90, 0})); }, {3, 0, -1}},
+      {"the top grows", [&] { top.transform().set_local_scale({2, 2, 2}); }, {4, 0, -2}},
+      {"the leaf itself moves", [&] { leaf.transform().set_local_position({0, 0, 0}); }, {2, 0, -2}},
+      {"the middle changes parent", [&] { middle.set_parent(&other, false); }, {0, 5, -1}},
+  };
+  for (const Change& c : changes) {
+    point();  // read before the change, so that a kept matrix would be stale
+    c.make();
+    SCOPED_TRACE(c.what);
+    expect_near(point(), c.expected);
+  }
 }
 
 TEST_F(Transforms, LookAtTurnsTheForwardAxisToTheTarget) {
