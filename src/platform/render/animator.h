@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/core/behaviour.h"
 #include "platform/render/pose.h"
@@ -21,8 +22,12 @@ class Animator : public Behaviour {
 
   std::string controller;  ///< "door", "figure" or empty (parameters only).
 
-  void set_bool(const std::string& name, bool value) { params_[name] = value; }
-  bool get_bool(const std::string& name) const {
+  void set_bool(std::string_view name, bool value) {
+    auto it = params_.find(name);
+    if (it == params_.end()) params_.emplace(std::string(name), value);
+    else it->second = value;
+  }
+  bool get_bool(std::string_view name) const {
     auto it = params_.find(name);
     return it != params_.end() && it->second;
   }
@@ -41,7 +46,7 @@ class Animator : public Behaviour {
   void update_door(float dt);
   void update_figure(float dt);
 
-  std::map<std::string, bool> params_;
+  std::map<std::string, bool, std::less<>> params_;  // asked by literal names every frame: no string made
   Pose pose_;
   Quat closed_rotation_{1, 0, 0, 0};
   float door_angle_ = 0;
