@@ -175,7 +175,7 @@ std::optional<Vec3> ThreatWatcher::hideout(platform::Scene& scene, const std::ve
   std::vector<bool> open(spots.size(), enemies.empty());
   for (const EnemyWay& w : enemies) {
     // A chasing enemy passes closed doors; a patrol keeps to open ones.
-    const std::vector<bool> reached = scene.nav().reaches(w.now(), spots, w.chasing);
+    const std::vector<std::uint8_t> reached = scene.nav().reaches(w.now(), spots, w.chasing);
     for (std::size_t i = 0; i < spots.size(); ++i) open[i] = open[i] || reached[i];
   }
   std::optional<platform::NavPath> best;

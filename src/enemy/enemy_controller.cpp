@@ -55,7 +55,7 @@ void EnemyController::RandomRoutePoint() {
   // Kept between draws: an enemy shut in a room draws every frame.
   route_places.clear();
   for (const platform::Object* p : route_point) route_places.push_back(p->transform().position());
-  const std::vector<bool> reached = scene().nav().reaches(transform().position(), route_places, find_player);
+  const std::vector<std::uint8_t> reached = scene().nav().reaches(transform().position(), route_places, find_player);
   reachable.clear();
   for (std::size_t i = 0; i < route_point.size(); ++i)
     if (reached[i]) reachable.push_back(route_point[i]);

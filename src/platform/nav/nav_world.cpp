@@ -524,9 +524,9 @@ NavPath NavWorld::find_path(Vec3 from, Vec3 to, bool through_closed_doors) const
   return out;
 }
 
-std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors) const {
+std::vector<std::uint8_t> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors) const {
   Impl& m = *impl_;
-  std::vector<bool> out(to.size(), false);
+  std::vector<std::uint8_t> out(to.size(), 0);
   if (!m.crowd || !m.paths) return out;
   const Vec3 lift(0, m.floor_offset, 0);
   const dtQueryFilter& filter = m.filter(through_closed_doors);
@@ -547,7 +547,9 @@ std::vector<bool> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& to, bool
     return out;
   }
   std::vector<int>& goal_regions = m.asked_regions[type];
-  if (to != m.asked[type]) {
+  // The same list to the bit (a list equal only in value, 0 against -0, is looked up again, to the same regions).
+  const std::vector<Vec3>& asked = m.asked[type];
+  if (to.size() != asked.size() || std::memcmp(to.data(), asked.data(), to.size() * sizeof(Vec3)) != 0) {
     if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
     goal_regions.clear();
     for (const Vec3& point : to) {

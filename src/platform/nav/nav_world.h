@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,9 +39,10 @@ class NavWorld {
   /// The path from `from` to `to`; `through_closed_doors` false avoids doorways whose door is closed (as a
   /// patrolling enemy must), true passes them (the player opens doors, a chasing enemy breaks them).
   NavPath find_path(Vec3 from, Vec3 to, bool through_closed_doors = true) const;
-  /// For each point of `to`, whether find_path(from, point, through_closed_doors) is complete, found without a
-  /// search; meant for points that stay put (route points), whose place on the mesh is kept until a door changes.
-  std::vector<bool> reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors = true) const;
+  /// For each point of `to`, 1 if find_path(from, point, through_closed_doors) is complete and 0 if not, found
+  /// without a search; meant for points that stay put (route points), whose place on the mesh is kept until a
+  /// door changes. Bytes, not bits: enemies ask it about every route point many times a frame.
+  std::vector<std::uint8_t> reaches(Vec3 from, const std::vector<Vec3>& to, bool through_closed_doors = true) const;
 
  private:
   friend class NavAgent;

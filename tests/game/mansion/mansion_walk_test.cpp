@@ -227,7 +227,7 @@ TEST_F(MansionDoors, WhichRoutePointsAreReachedAgreesWithThePathSearchAsDoorsCha
     int reached = 0;
     for (bool through : {false, true})
       for (const Marker& from : starts) {
-        const std::vector<bool> quick = nav.reaches(from.at, goals, through);
+        const std::vector<std::uint8_t> quick = nav.reaches(from.at, goals, through);
         for (std::size_t i = 0; i < goals.size(); ++i) {
           reached += quick[i];
           if (quick[i] != nav.find_path(from.at, goals[i], through).complete)

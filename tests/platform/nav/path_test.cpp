@@ -65,10 +65,10 @@ TEST_F(Path, WhichPointsAreReachedFollowsTheListAskedAbout) {
   const Vec3 from{5, 0, 0}, inside{-5, 0, -5}, sealed{16, 0, 0};
   // Lists of one length in turn, and the same list again, as enemies ask draw after draw.
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(scene().nav().reaches(from, {inside, sealed}), (std::vector<bool>{true, false}));
-    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<bool>{false, true}));
-    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<bool>{false, true}));
-    EXPECT_EQ(scene().nav().reaches(sealed, {sealed, inside}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(scene().nav().reaches(from, {inside, sealed}), (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<std::uint8_t>{0, 1}));
+    EXPECT_EQ(scene().nav().reaches(from, {sealed, inside}), (std::vector<std::uint8_t>{0, 1}));
+    EXPECT_EQ(scene().nav().reaches(sealed, {sealed, inside}), (std::vector<std::uint8_t>{1, 0}));
   }
 }
 
