@@ -39,6 +39,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_order.h"
 #include "platform/render/driver_threads.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
@@ -293,6 +294,7 @@ struct BareGlMansion {
   platform::GlProgram lit{platform::lit_shader(), platform::GlApi::Desktop33};
   platform::GpuResources gpu;  // uploads once; no part of a frame
   BareGlTarget target;
+  platform::DrawOrder order;
   int u_model = lit.uniform("u_model"), u_normal = lit.uniform("u_normal_matrix"),
       u_scale = lit.uniform("u_object_scale"), u_uv = lit.uniform("u_uv_scale"),
       u_tiling = lit.uniform("u_world_tiling"), u_color = lit.uniform("u_color"), u_emission = lit.uniform("u_emission");
@@ -332,8 +334,8 @@ struct BareGlMansion {
     std::array<platform::Vec4, 6> planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
                                          row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     for (platform::Vec4& p : planes) p /= glm::length(platform::Vec3(p));
-    std::array<int, platform::kMaxLightsPerDraw> chosen{}, bound{};
-    int bound_count = -1;
+    // Nearest first, as the engine draws them.
+    order.clear();
     for (platform::MeshRenderer* mr : scene.all_of<platform::MeshRenderer>()) {
       const platform::Object& o = mr->object();
       if (!((static_cast<unsigned>(cam->culling_mask()) >> o.layer()) & 1u) || !mr->active_and_enabled()) continue;
@@ -343,9 +345,18 @@ struct BareGlMansion {
       const platform::Vec3 scale = o.transform().lossy_scale();
       const platform::Vec3 centre(model * platform::Vec4(mesh->bounds_center, 1));
       const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      if (std::any_of(planes.begin(), planes.end(), [&](const platform::Vec4& p) { return glm::dot(platform::Vec3(p), centre) + p.w < -radius; }))
-        continue;
-      const int count = platform::select_lights(lights, centre, radius, chosen);
+      if (std::none_of(planes.begin(), planes.end(), [&](const platform::Vec4& p) { return glm::dot(platform::Vec3(p), centre) + p.w < -radius; }))
+        order.add({mr, mesh, model, scale, centre, radius});
+    }
+    std::array<int, platform::kMaxLightsPerDraw> chosen{}, bound{};
+    int bound_count = -1;
+    order.draw_nearest_first(eye, [&](const platform::SeenMesh& s) {
+      const platform::MeshRenderer* mr = s.renderer;
+      const platform::MeshData* mesh = s.mesh;
+      const platform::Mat4& model = s.model;
+      const platform::Vec3& scale = s.scale;
+      const platform::Object& o = mr->object();
+      const int count = platform::select_lights(lights, s.centre, s.radius, chosen);
       if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
         platform::bind_lights(lit, lights, chosen, count);
         bound = chosen;
@@ -362,7 +373,7 @@ struct BareGlMansion {
       if (!anim || anim->controller != "figure") {
         set_model(model);
         glDrawElements(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
-        continue;
+        return;
       }
       for (const platform::MeshPart& part : mesh->parts) {
         const platform::Pose& pose = anim->pose();
@@ -371,7 +382,7 @@ struct BareGlMansion {
         glDrawElements(GL_TRIANGLES, GLsizei(part.index_count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::uintptr_t(part.first_index) * sizeof(std::uint32_t)));
       }
-    }
+    });
     target.copy_to_window(kWidth, kHeight);
     window->swap();
     glFinish();

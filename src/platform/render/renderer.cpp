@@ -22,6 +22,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light_selection.h"
+#include "platform/render/draw_order.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_library.h"
@@ -110,6 +111,7 @@ struct Renderer::Impl : Draw2D {
   std::vector<std::unique_ptr<Image2D>> warm_pictures;
   std::vector<std::function<void()>> warm_ups;
   std::size_t next_warm_up = 0;
+  DrawOrder order;  // scratch of draw_objects
 
   Impl(GlApi api, bool keeps) : lit(lit_shader(), api), ui(ui_shader(), api), keeps_frames(keeps) {
     glGenVertexArrays(1, &quad_vao);
@@ -195,8 +197,7 @@ struct Renderer::Impl : Draw2D {
     const Frustum frustum(view_proj);
     begin_objects(view_proj, cam.transform().position(), air, cam.brightness());
 
-    std::array<int, kMaxLightsPerDraw> chosen{}, bound{};
-    int bound_count = -1;
+    order.clear();
     for (MeshRenderer* mr : scene.all_of<MeshRenderer>()) {
       const Object& o = mr->object();
       if (!in_mask(cam.culling_mask(), o.layer()) || !mr->active_and_enabled()) continue;
@@ -206,16 +207,20 @@ struct Renderer::Impl : Draw2D {
       const Vec3 scale = o.transform().lossy_scale();
       const Vec3 centre = Vec3(model * Vec4(mesh->bounds_center, 1));
       const float radius = mesh->bounds_radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      if (!frustum.sees(centre, radius)) continue;
-      const int count = select_lights(lights, centre, radius, chosen);
+      if (frustum.sees(centre, radius)) order.add({mr, mesh, model, scale, centre, radius});
+    }
+    std::array<int, kMaxLightsPerDraw> chosen{}, bound{};
+    int bound_count = -1;
+    order.draw_nearest_first(cam.transform().position(), [&](const SeenMesh& s) {
+      const int count = select_lights(lights, s.centre, s.radius, chosen);
       if (count != bound_count || !std::equal(chosen.begin(), chosen.begin() + count, bound.begin())) {
         bind_lights(lit, lights, chosen, count);
         bound = chosen;
         bound_count = count;
       }
       // Only figures have parts to pose.
-      draw_mesh(*mesh, *mr, model, scale, mesh->parts.size() > 1 ? o.get<Animator>() : nullptr);
-    }
+      draw_mesh(*s.mesh, *s.renderer, s.model, s.scale, s.mesh->parts.size() > 1 ? s.renderer->object().get<Animator>() : nullptr);
+    });
   }
 
   void begin_objects(const Mat4& view_proj, Vec3 eye, const Atmosphere& air, float brightness) {
