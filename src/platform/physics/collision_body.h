@@ -36,7 +36,9 @@ struct CollisionBody {
   btDbvtNode* zone = nullptr;    // its leaf among the trigger zones; null when it takes no part in them
   bool zone_moved = false;       // its trigger pairs are tested again at the next step
   btTransform zone_pose;         // the pose its trigger pairs were last tested at
-  btDbvtNode* ray_leaf = nullptr;  // its leaf in the ray casts' tree while in the world
+  int ray_fixed = -1;            // its slot in the ray casts' fixed tree, or -1
+  int ray_moving = -1;           // its slot among the ray casts' moving boxes, or -1
+  bool ray_moved = false;        // moved since it came into the world
   int slot = -1;                 // index in the world's list of bodies
   int active_slot = -1;          // index in the world's list of live bodies; -1 when out of the world
 

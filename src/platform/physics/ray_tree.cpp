@@ -10,10 +10,6 @@ namespace {
 // A box reaches this far past its shape's bounds, so that the ray enters it well before the shape, however
 // the two are rounded: a collider met at the nearest distance so far is never left unopened.
 constexpr btScalar kRim = 0.01f;
-// A box that moves is kept this much larger, and put back into the tree only once the shape leaves it.
-constexpr btScalar kMoveRoom = 0.5f;
-// Below this many leaves a part of the tree is built bottom-up (btDbvt's cost grows fast with it).
-constexpr int kBottomUpLeaves = 8;
 
 btDbvtVolume box_of(const CollisionBody& b) {
   btVector3 lo, hi;
@@ -53,33 +49,52 @@ bool broadphase_walks_first(const CollisionBody& a, const CollisionBody& b) {
 }
 
 void RayTree::insert(CollisionBody& b) {
-  b.ray_leaf = tree_.insert(box_of(b), &b);
-  ++leaves_;
-  ++depth_;
-  ++unbalanced_;
+  const btDbvtVolume box = box_of(b);
+  moving_.add(b, box.Mins(), box.Maxs());
+  b.ray_moved = false;
+  ++bodies_;
+  ++changes_;
 }
 
 void RayTree::remove(CollisionBody& b) {
-  tree_.remove(b.ray_leaf);
-  b.ray_leaf = nullptr;
-  --leaves_;
-  ++unbalanced_;
+  if (b.ray_fixed >= 0)
+    fixed_.remove(b);
+  else
+    moving_.remove(b);
+  --bodies_;
+  ++changes_;
 }
 
 void RayTree::moved(CollisionBody& b) {
-  btDbvtVolume box = box_of(b);
-  if (tree_.update(b.ray_leaf, box, kMoveRoom)) ++depth_;
+  const btDbvtVolume box = box_of(b);
+  b.ray_moved = true;
+  if (b.ray_fixed < 0) {
+    moving_.moved(b, box.Mins(), box.Maxs());
+    return;
+  }
+  fixed_.remove(b);
+  moving_.add(b, box.Mins(), box.Maxs());
+  ++changes_;
 }
 
-void RayTree::balance() {
-  tree_.optimizeTopDown(kBottomUpLeaves);
-  unbalanced_ = 0;
-  depth_ = btDbvt::maxdepth(tree_.m_root);
-}
-
-void RayTree::measure_depth() {
-  depth_ = btDbvt::maxdepth(tree_.m_root);
-  if (depth_ > kMaxDepth) balance();
+void RayTree::settle() {
+  std::vector<CollisionBody*> still;
+  fixed_.gather(still);
+  std::vector<CollisionBody*> newcomers;
+  for (CollisionBody* b : moving_.bodies())
+    if (!b->ray_moved) newcomers.push_back(b);
+  for (CollisionBody* b : newcomers) {
+    moving_.remove(*b);
+    still.push_back(b);
+  }
+  std::vector<FixedTree::Leaf> leaves;
+  leaves.reserve(still.size());
+  for (CollisionBody* b : still) {
+    const btDbvtVolume box = box_of(*b);
+    leaves.push_back({box.Mins(), box.Maxs(), b});
+  }
+  fixed_.build(std::move(leaves));
+  changes_ = 0;
 }
 
 }  // namespace platform

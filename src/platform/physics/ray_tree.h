@@ -1,13 +1,14 @@
 #pragma once
-// The bodies in the world in a bounding-volume tree kept for ray casts, balanced once loads have filled it.
-// Bullet's broadphase tree is never rebalanced (nothing calls its upkeep), and a sight ray walked through it
-// opens most of the house. Its order still decides which of two colliders met at the very same distance a ray
-// reports, so that order is kept as the tie-break (broadphase_walks_first).
-#include <utility>
-#include <vector>
-
+// The bodies in the world, kept for ray casts: those standing still in a tree built for rays (FixedTree), built
+// again once loads and changes have made enough of them new, and those that move as a list of boxes. Bullet's
+// broadphase tree is never rebalanced (nothing calls its upkeep), and a sight ray walked through it opens most
+// of the house. Its order still decides which of two colliders met at the very same distance a ray reports,
+// so that order is kept as the tie-break (broadphase_walks_first).
 #include <btBulletCollisionCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "platform/physics/fixed_tree.h"
+#include "platform/physics/four_boxes.h"
+#include "platform/physics/moving_boxes.h"
 
 namespace platform {
 
@@ -38,61 +39,26 @@ class RayTree {
   /// The body's pose or shape changed.
   void moved(CollisionBody& b);
 
-  /// Calls meet(body) for each body whose box the ray from `origin` meets before meet.nearest, nearer boxes
-  /// first; meet.nearest may shrink as it goes. `inverse` and `signs` are the ray direction's, as btRayAabb2
-  /// takes them.
+  /// Calls meet(body) for each body whose box the ray from `origin` meets before meet.nearest, the fixed
+  /// tree's nearer boxes first; meet.nearest may shrink as it goes. `inverse` and `signs` are the ray
+  /// direction's, as btRayAabb2 takes them.
   template <class Meet>
   void walk(const btVector3& origin, const btVector3& inverse, const unsigned signs[3], Meet& meet) {
-    if (unbalanced_ * 4 > leaves_) balance();
-    if (depth_ > kMaxDepth) measure_depth();
-    if (!tree_.m_root) return;
-    btScalar entry = 0;
-    if (!enters(*tree_.m_root, origin, inverse, signs, meet.nearest, entry)) return;
-    // A stack in a local array: kept in a member, every push and pop went through memory the meetings might
-    // have written, at twice the walk's cost. It never holds more than the tree's depth and one.
-    Open stack[kMaxDepth + 1];
-    std::size_t top = 0;
-    stack[top++] = {tree_.m_root, entry};
-    while (top) {
-      const Open open = stack[--top];
-      if (open.entry >= meet.nearest) continue;  // something nearer was met since it was pushed
-      if (open.node->isleaf()) {
-        meet(*static_cast<CollisionBody*>(open.node->data));
-        continue;
-      }
-      Open a{open.node->childs[0], 0}, b{open.node->childs[1], 0};
-      const bool a_in = enters(*a.node, origin, inverse, signs, meet.nearest, a.entry);
-      const bool b_in = enters(*b.node, origin, inverse, signs, meet.nearest, b.entry);
-      if (a_in && b_in) {
-        if (a.entry < b.entry) std::swap(a, b);
-        stack[top++] = a;  // the nearer one on top
-        stack[top++] = b;
-      } else if (a_in || b_in) {
-        stack[top++] = a_in ? a : b;
-      }
-    }
+    if (changes_ * 4 > bodies_) settle();
+    const FourBoxes::Ray ray(origin, inverse, signs);
+    // The walls first: a sight ray mostly ends at one, and then only the moving boxes before it are opened.
+    fixed_.walk(ray, meet);
+    moving_.walk(ray, meet);
   }
 
  private:
-  struct Open {
-    const btDbvtNode* node;
-    btScalar entry;  // where the ray enters its box
-  };
-  static bool enters(const btDbvtNode& n, const btVector3& origin, const btVector3& inverse, const unsigned signs[3],
-                     btScalar nearest, btScalar& entry) {
-    const btVector3 bounds[2] = {n.volume.Mins(), n.volume.Maxs()};
-    return btRayAabb2(origin, inverse, signs, bounds, entry, 0, nearest);
-  }
-  void balance();
-  /// Finds the tree's depth; balances it if that is over kMaxDepth.
-  void measure_depth();
+  /// Builds the fixed tree again over the bodies that have not moved since they came in.
+  void settle();
 
-  btDbvt tree_;
-  int leaves_ = 0;
-  int unbalanced_ = 0;  // leaves put in or taken out since the tree was last balanced
-  int depth_ = 0;       // at least the tree's depth: a leaf put in deepens it by one at most
-  // Deeper than this, the tree is balanced again (a balanced one of a million leaves is about 30 deep).
-  static constexpr int kMaxDepth = 100;
+  FixedTree fixed_;
+  MovingBoxes moving_;  // bodies that moved since they came in, and those come in since the fixed tree was built
+  int bodies_ = 0;
+  int changes_ = 0;  // bodies put in, taken out or moved out of the fixed tree since it was built
 };
 
 }  // namespace platform
