@@ -11,29 +11,22 @@ struct FourBoxes {
   using Lanes = float __attribute__((vector_size(16)));
   static_assert(sizeof(btScalar) == sizeof(float));
 
-  /// A ray made ready, from what btRayAabb2 takes: its origin and its direction's inverse in every lane, and
-  /// which of each axis's bounds it crosses first.
+  /// A ray made ready: its origin and its direction's inverse (as btRayAabb2 takes it) in every lane.
   struct Ray {
-    Ray(const btVector3& from, const btVector3& inv, const unsigned signs[3]) {
+    Ray(const btVector3& from, const btVector3& inv) {
       for (int a = 0; a < 3; ++a) {
         origin[a] = Lanes{} + from[a];
         inverse[a] = Lanes{} + inv[a];
-        near[a] = signs[a] ? 3 + a : a;
-        far[a] = signs[a] ? a : 3 + a;
       }
     }
     Lanes origin[3], inverse[3];
-    int near[3], far[3];  // into bound
   };
 
   Lanes bound[6];  // min x, y, z, max x, y, z
 
-  /// Makes box i one no ray enters.
+  /// Makes box i one no ray enters: a point far off, which every ray leaves before 0 or enters past its end.
   void clear(int i) {
-    for (int a = 0; a < 3; ++a) {
-      bound[a][i] = BT_LARGE_FLOAT;
-      bound[3 + a][i] = -BT_LARGE_FLOAT;
-    }
+    for (int a = 0; a < 6; ++a) bound[a][i] = BT_LARGE_FLOAT;
   }
   /// Makes box i the one between these corners.
   void set(int i, const btVector3& lo, const btVector3& hi) {
@@ -46,13 +39,13 @@ struct FourBoxes {
   /// Which boxes the ray enters before `nearest` (bit i for box i), and where: btRayAabb2's test to the bit,
   /// for all four at once.
   unsigned enters(const Ray& r, btScalar nearest, Lanes& entry) const {
-    Lanes lo = (bound[r.near[0]] - r.origin[0]) * r.inverse[0];
-    Lanes hi = (bound[r.far[0]] - r.origin[0]) * r.inverse[0];
-    for (int a = 1; a < 3; ++a) {
-      const Lanes near = (bound[r.near[a]] - r.origin[a]) * r.inverse[a];
-      const Lanes far = (bound[r.far[a]] - r.origin[a]) * r.inverse[a];
-      lo = lo < near ? near : lo;  // std::max, lane by lane
-      hi = far < hi ? far : hi;    // std::min
+    Lanes lo, hi;
+    for (int a = 0; a < 3; ++a) {
+      // The nearer of the two planes is the one btRayAabb2 takes by the inverse's sign (rounding keeps order).
+      const Lanes t0 = (bound[a] - r.origin[a]) * r.inverse[a], t1 = (bound[3 + a] - r.origin[a]) * r.inverse[a];
+      const Lanes near = t1 < t0 ? t1 : t0, far = t0 < t1 ? t1 : t0;
+      lo = a == 0 ? near : lo < near ? near : lo;  // std::max, lane by lane
+      hi = a == 0 ? far : far < hi ? far : hi;     // std::min
     }
     entry = lo;
     using Bits = int __attribute__((vector_size(16)));

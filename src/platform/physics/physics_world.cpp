@@ -47,7 +47,7 @@ class NearestRay {
   const Met* find(RayTree& tree, std::vector<Met>& met) {
     met_ = &met;
     met.clear();
-    tree.walk(origin_, inverse_, signs_, *this);
+    tree.walk(origin_, inverse_, *this);
     float reach = first_gate_ + kTieReach;
     for (;;) {
       std::erase_if(met, [&](const Met& m) { return m.t > reach; });
@@ -59,7 +59,7 @@ class NearestRay {
       met.clear();
       nearest = reach;
       shrinks_ = false;
-      tree.walk(origin_, inverse_, signs_, *this);
+      tree.walk(origin_, inverse_, *this);
     }
     std::sort(met.begin(), met.end(), [](const Met& a, const Met& b) { return broadphase_walks_first(*a.body, *b.body); });
     const Met* taken = nullptr;

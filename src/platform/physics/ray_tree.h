@@ -40,12 +40,12 @@ class RayTree {
   void moved(CollisionBody& b);
 
   /// Calls meet(body) for each body whose box the ray from `origin` meets before meet.nearest, the fixed
-  /// tree's nearer boxes first; meet.nearest may shrink as it goes. `inverse` and `signs` are the ray
-  /// direction's, as btRayAabb2 takes them.
+  /// tree's nearer boxes first; meet.nearest may shrink as it goes. `inverse` is the ray direction's, as
+  /// btRayAabb2 takes it.
   template <class Meet>
-  void walk(const btVector3& origin, const btVector3& inverse, const unsigned signs[3], Meet& meet) {
+  void walk(const btVector3& origin, const btVector3& inverse, Meet& meet) {
     if (changes_ * 4 > bodies_) settle();
-    const FourBoxes::Ray ray(origin, inverse, signs);
+    const FourBoxes::Ray ray(origin, inverse);
     // The walls first: a sight ray mostly ends at one, and then only the moving boxes before it are opened.
     fixed_.walk(ray, meet);
     moving_.walk(ray, meet);

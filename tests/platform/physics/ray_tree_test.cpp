@@ -84,7 +84,7 @@ class RayTreeWalk : public PhysicsTest {
       m.inverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
       m.signs[i] = m.inverse[i] < 0;
     }
-    tree.walk(m.from, m.inverse, m.signs, m);
+    tree.walk(m.from, m.inverse, m);
     float nearest = length;
     for (const Body& b : bodies) {
       float at = 0;
