@@ -24,7 +24,7 @@ class FixedTree {
   };
 
   /// Builds the tree over these leaves, in place of what it held; tells each body its slot (ray_fixed).
-  void build(std::vector<Leaf> leaves);
+  void build(const std::vector<Leaf>& leaves);
   /// Takes the body out: no ray enters its box; the boxes around it stay as large till the next build.
   void remove(CollisionBody& b);
   /// Appends the bodies in the tree, for building it again.
@@ -74,9 +74,18 @@ class FixedTree {
     btVector3 lo, hi;
     std::int32_t child[2];
   };
+  // A subtree built: a split's index or a leaf's, and the box round it.
+  struct Subtree {
+    std::int32_t child;
+    btVector3 lo, hi;
+  };
+  struct Orders;
 
-  std::int32_t split(Leaf* first, Leaf* last, int depth, std::vector<Split>& splits);
-  std::int32_t gather_four(const std::vector<Leaf>& leaves, const std::vector<Split>& splits, std::int32_t split);
+  /// Splits the leaves orders.along[*][first, last) till each is alone, giving each its slot as it is reached.
+  Subtree split(const std::vector<Leaf>& leaves, Orders& orders, std::int32_t first, std::int32_t last, int depth,
+             std::vector<Split>& splits, std::vector<Leaf>& placed);
+  /// Makes the nodes of a split and those under it, four children a node; `placed` holds the leaves by slot.
+  std::int32_t gather_four(const std::vector<Leaf>& placed, const std::vector<Split>& splits, std::int32_t split);
 
   std::vector<Node> nodes_;
   std::vector<CollisionBody*> bodies_;  // by slot; null where a body was taken out

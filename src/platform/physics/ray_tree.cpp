@@ -93,7 +93,7 @@ void RayTree::settle() {
     const btDbvtVolume box = box_of(*b);
     leaves.push_back({box.Mins(), box.Maxs(), b});
   }
-  fixed_.build(std::move(leaves));
+  fixed_.build(leaves);
   changes_ = 0;
 }
 
