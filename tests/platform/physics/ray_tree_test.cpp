@@ -49,6 +49,7 @@ class RayTreeWalk : public PhysicsTest {
       if (entry(b, from, inverse, signs, length, at)) nearest = std::min(nearest, at + (*bodies)[slot_of(b)].past);
     }
   };
+  // The bodies are in no world: their slot is their place in `bodies`.
   static std::size_t slot_of(const CollisionBody& b) { return static_cast<std::size_t>(b.slot); }
 
   void add_body(float past, const ShapeSize& size, const btTransform& pose) {
