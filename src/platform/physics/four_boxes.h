@@ -1,6 +1,8 @@
 #pragma once
 // Four boxes side by side, axis by axis, so that a ray is tested against all four at once. GCC's and Clang's
 // vector types make that four-wide on every target the game builds for; the compiler left plain loops scalar.
+#include <limits>
+
 #include <btBulletCollisionCommon.h>
 
 namespace platform {
@@ -24,9 +26,10 @@ struct FourBoxes {
 
   Lanes bound[6];  // min x, y, z, max x, y, z
 
-  /// Makes box i one no ray enters: a point far off, which every ray leaves before 0 or enters past its end.
+  /// Makes box i one no ray enters, however long: its bounds are NaN, which fails every comparison (a point
+  /// far off would still be reached by a long enough ray, and name a body no longer there).
   void clear(int i) {
-    for (int a = 0; a < 6; ++a) bound[a][i] = BT_LARGE_FLOAT;
+    for (int a = 0; a < 6; ++a) bound[a][i] = std::numeric_limits<float>::quiet_NaN();
   }
   /// Makes box i the one between these corners.
   void set(int i, const btVector3& lo, const btVector3& hi) {

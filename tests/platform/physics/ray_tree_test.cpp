@@ -168,4 +168,25 @@ TEST_F(RayTreeWalk, MeetsEveryBodyItsRayEntersBeforeTheNearestHitAsBodiesComeGoA
   EXPECT_GT(hits, rays / 3);
 }
 
+// A box taken out is one no ray enters, however long the ray: a point far off would be reached by one
+// long enough, and name a body that is gone.
+TEST_F(RayTreeWalk, AVeryLongRayMeetsNoBodyTakenOut) {
+  for (int i = 0; i < 9; ++i) add_body(0.5f, any_shape(), any_pose());
+  for (Body& b : bodies) put_in(b);
+  int hits = 0;
+  check_ray({0, 0, 0}, btVector3(1, 1, 1).normalized(), 25, hits);  // builds the tree
+  for (std::size_t i = 0; i < bodies.size(); i += 2) {
+    tree.remove(*bodies[i].body);  // out of the tree
+    bodies[i].in = false;
+  }
+  bodies[1].body->object.setWorldTransform(any_pose());
+  tree.moved(*bodies[1].body);  // into the moving boxes, then out of them
+  tree.remove(*bodies[1].body);
+  bodies[1].in = false;
+  for (const btVector3 dir : {btVector3(1, 1, 1), btVector3(-1, -1, -1), btVector3(1, 0, 0)}) {
+    check_ray({0, 0, 0}, dir.normalized(), 1e32f, hits);
+    if (HasFatalFailure()) return;
+  }
+}
+
 }  // namespace physics_test
