@@ -40,6 +40,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_order.h"
+#include "platform/render/driver_memory.h"
 #include "platform/render/driver_threads.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
@@ -390,6 +391,7 @@ struct BareGlMansion {
 };
 
 void BM_MansionBareGlFrame(benchmark::State& state) {
+  platform::keep_freed_memory_for_reuse();  // as the game's renderer does
   BareGlMansion bare;
   MansionRun run(false);
   if (!run.error.empty()) {

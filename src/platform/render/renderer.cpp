@@ -23,6 +23,7 @@
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light_selection.h"
 #include "platform/render/draw_order.h"
+#include "platform/render/driver_memory.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_library.h"
@@ -114,6 +115,7 @@ struct Renderer::Impl : Draw2D {
   DrawOrder order;  // scratch of draw_objects
 
   Impl(GlApi api, bool keeps) : lit(lit_shader(), api), ui(ui_shader(), api), keeps_frames(keeps) {
+    keep_freed_memory_for_reuse();
     glGenVertexArrays(1, &quad_vao);
     glGenBuffers(1, &quad_vbo);
     glBindVertexArray(quad_vao);
