@@ -549,7 +549,7 @@ std::vector<std::uint8_t> NavWorld::reaches(Vec3 from, const std::vector<Vec3>& 
   std::vector<int>& goal_regions = m.asked_regions[type];
   // The same list to the bit (a list equal only in value, 0 against -0, is looked up again, to the same regions).
   const std::vector<Vec3>& asked = m.asked[type];
-  if (to.size() != asked.size() || std::memcmp(to.data(), asked.data(), to.size() * sizeof(Vec3)) != 0) {
+  if (to.size() != asked.size() || (!to.empty() && std::memcmp(to.data(), asked.data(), to.size() * sizeof(Vec3)) != 0)) {
     if (m.goals[type].size() > kMaxKeptGoals) m.goals[type].clear();
     goal_regions.clear();
     for (const Vec3& point : to) {
