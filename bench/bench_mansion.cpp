@@ -1,10 +1,14 @@
 // The mansion (scenes/scene_mansion.json, built from the floor plans by FloorPlan):
 //  - the headless frame of a level-5 run (collect, zombies) with the enemies awake and walking, with the level's
-//    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds; its millisecond tick follows the game
-//    clock, so that every run of it (of any build) plays the same frames;
+//    3 enemies and with 1, 10, 30 and 100, to show what each enemy adds;
 //  - the load of the scene, navmesh bake included, into a fresh engine and as a scene change;
 //  - the windowed frame at 1136x640 on the software GL driver, beside an empty frame (one camera drawing nothing)
-//    and a bare GL loop drawing the same run's 3D frames by plain GL calls (no engine renderer, no HUD).
+//    and a bare GL loop drawing the same run's 3D frames by plain GL calls (no engine renderer, no HUD); the
+//    game's frame and the bare loop take turns in one process over the same 900 frames, so that their ratio
+//    compares two ways of drawing the same views.
+//
+// A run's millisecond tick follows the game clock, so that every run (of any build, windowed or headless) plays
+// the same frames; the counters "eye_travel_m" and "chasing" show it.
 //
 // The enemies are woken the way a run wakes them: the player is moved out of "enemy_start_area" (a few metres
 // north, into the stair hall) and the engine steps, so the area's trigger exit fires. The player then stands
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -40,8 +45,6 @@
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_order.h"
-#include "platform/render/driver_memory.h"
-#include "platform/render/driver_threads.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_resources.h"
 #include "platform/render/light_selection.h"
@@ -91,17 +94,18 @@ struct MansionRun {
   int enemies;  // 0: the level's own
   int restarts = 0;
   long frames = 0, chasers = 0;
+  double eye_travel = 0;  // how far the main camera moved over the timed frames: equal when two loops saw the same frames
+  platform::Vec3 last_eye{0};
   std::string error;
   std::vector<platform::NavAgent*> agents;
   std::vector<game::EnemyController*> controllers;
 
-  /// Replayable: the millisecond tick follows the game clock, as in a seeded game, so that every run of the
-  /// program (and of another build) plays the same frames.
-  MansionRun(bool windowed, int enemies = 0, bool replayable = false) : enemies(enemies) {
+  /// The millisecond tick follows the game clock, as in a seeded game, so that every run of the program (and of
+  /// another build), windowed or headless, plays the same frames.
+  explicit MansionRun(bool windowed, int enemies = 0) : enemies(enemies) {
     game::register_all(registry);
     engine = std::make_unique<platform::Engine>(mansion_config(windowed), registry);
-    if (replayable)
-      engine->app().set_simulated_ticks([e = engine.get()] { return 1u + static_cast<std::uint32_t>(e->time().unscaled_time * 1000); });
+    engine->app().set_simulated_ticks([e = engine.get()] { return 1u + static_cast<std::uint32_t>(e->time().unscaled_time * 1000); });
     set_up();
   }
 
@@ -169,6 +173,11 @@ struct MansionRun {
       if (agents[i] && agents[i]->speed() > 0) stopped = false;
       if (controllers[i] && controllers[i]->FindPlayer()) ++chasers;
     }
+    if (const platform::Camera* eye = platform::Camera::main(engine->scene())) {
+      const platform::Vec3 at = eye->transform().position();
+      if (frames > 1) eye_travel += glm::distance(at, last_eye);
+      last_eye = at;
+    }
     return stopped || engine->scene().name() != "scene_mansion";
   }
 
@@ -182,11 +191,12 @@ struct MansionRun {
     state.counters["enemies"] = static_cast<double>(agents.size());
     state.counters["restarts"] = restarts;
     state.counters["chasing"] = frames ? double(chasers) / double(frames) : 0.0;
+    state.counters["eye_travel_m"] = eye_travel;
   }
 };
 
 void BM_MansionHeadlessFrame(benchmark::State& state) {
-  MansionRun run(false, static_cast<int>(state.range(0)), true);
+  MansionRun run(false, static_cast<int>(state.range(0)));
   if (!run.error.empty()) {
     state.SkipWithError(run.error.c_str());
     return;
@@ -246,18 +256,22 @@ double process_cpu_ms() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-/// Adds up the process's CPU time over the timed frames; reported per frame as "all_threads_cpu_ms".
-struct FrameCpu {
-  double total = 0;
+/// Adds up the wall time and the process's CPU time over the timed frames; the CPU time is reported per frame as
+/// "all_threads_cpu_ms".
+struct FrameTimes {
+  double wall_ms = 0, cpu_ms = 0;
   long frames = 0;
   template <class Frame>
   void time(Frame&& frame) {
-    const double start = process_cpu_ms();
+    const double cpu = process_cpu_ms();
+    const auto start = std::chrono::steady_clock::now();
     frame();
-    total += process_cpu_ms() - start;
+    wall_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpu_ms += process_cpu_ms() - cpu;
     ++frames;
   }
-  void report(benchmark::State& state) const { state.counters["all_threads_cpu_ms"] = frames ? total / double(frames) : 0.0; }
+  double per_frame(double total) const { return frames ? total / double(frames) : 0.0; }
+  void report(benchmark::State& state) const { state.counters["all_threads_cpu_ms"] = per_frame(cpu_ms); }
 };
 
 /// One windowed frame: Engine::step (logic, render, swap), then glFinish so the driver's work is inside it.
@@ -273,7 +287,7 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
     return;
   }
   windowed_step(*run.engine);
-  FrameCpu cpu;
+  FrameTimes cpu;
   for (auto _ : state) {
     cpu.time([&] { windowed_step(*run.engine); });
     if (run.caught()) {
@@ -285,11 +299,11 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
   run.report(state);
   cpu.report(state);
 }
-BENCHMARK(BM_MansionWindowedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MansionWindowedFrame)->Iterations(900)->Unit(benchmark::kMillisecond);
 
 /// The mansion's 3D frames drawn by plain GL calls from a headless run of the same set-up (same seed, same steps):
 /// what the main camera sees, each mesh with the lights the engine would give it, into a target the size of the
-/// low-resolution camera's picture, copied once onto the window. The engine adds the HUD and a second copy.
+/// low-resolution camera's picture, copied once onto the window. The engine adds the HUD.
 struct BareGlMansion {
   std::unique_ptr<platform::Window> window = platform::Window::open(kWidth, kHeight, "bench", platform::GlApi::Desktop33);
   platform::GlProgram lit{platform::lit_shader(), platform::GlApi::Desktop33};
@@ -390,34 +404,72 @@ struct BareGlMansion {
   }
 };
 
-void BM_MansionBareGlFrame(benchmark::State& state) {
-  platform::keep_freed_memory_for_reuse();  // as the game's renderer does
-  BareGlMansion bare;
-  MansionRun run(false);
-  if (!run.error.empty()) {
-    state.SkipWithError(run.error.c_str());
+/// The game's windowed frame against the bare GL loop drawing the same frames, in one process, taking turns a
+/// second (30 frames) at a time: on a shared machine whose speed drifts from one second to the next, both sides
+/// are slowed alike. Each side has its own window and GL context (the driver's raster threads serve both), and
+/// its own run of the same set-up (the bare loop's logic runs headless, untimed). An iteration is a second of
+/// each side; the figures are the counters: per frame, "windowed_ms" and "bare_ms" (wall), "windowed_cpu_ms"
+/// and "bare_cpu_ms" (all threads), and "ratio", the windowed wall time over the bare one.
+void BM_MansionWindowedOverBareGl(benchmark::State& state) {
+  constexpr int kTurn = 30;
+  auto windowed = std::make_unique<MansionRun>(true);
+  auto bare = std::make_unique<BareGlMansion>();  // its context is now the current one
+  auto headless = std::make_unique<MansionRun>(false);
+  platform::Window& engine_window = *windowed->engine->window();
+  const auto finish = [&] {  // each side's GL objects go with its own context current
+    bare->window->make_current();
+    bare.reset();
+    engine_window.make_current();
+    windowed.reset();
+  };
+  const std::string error = !windowed->error.empty() ? windowed->error : headless->error;
+  if (!error.empty()) {
+    finish();
+    state.SkipWithError(error.c_str());
     return;
   }
-  run.engine->step(kFrame);
-  bare.frame(run.engine->scene());
-  platform::keep_driver_threads_apart();  // as the game's renderer does once it has drawn
-  FrameCpu cpu;
+  engine_window.make_current();
+  windowed_step(*windowed->engine);
+  bare->window->make_current();
+  headless->engine->step(kFrame);
+  bare->frame(headless->engine->scene());  // the raster threads it shares were kept apart by the engine's renderer
+  FrameTimes engine_side, bare_side;
   for (auto _ : state) {
-    state.PauseTiming();
-    run.engine->step(kFrame);
-    const bool caught = run.caught();
-    state.ResumeTiming();
-    cpu.time([&] { bare.frame(run.engine->scene()); });
-    if (caught) {
+    engine_window.make_current();
+    for (int i = 0; i < kTurn; ++i) {
+      engine_side.time([&] { windowed_step(*windowed->engine); });
+      if (windowed->caught()) {
+        state.PauseTiming();
+        windowed->restart();
+        state.ResumeTiming();
+      }
+    }
+    bare->window->make_current();
+    for (int i = 0; i < kTurn; ++i) {
       state.PauseTiming();
-      run.restart();
+      headless->engine->step(kFrame);
+      const bool caught = headless->caught();
       state.ResumeTiming();
+      bare_side.time([&] { bare->frame(headless->engine->scene()); });
+      if (caught) {
+        state.PauseTiming();
+        headless->restart();
+        state.ResumeTiming();
+      }
     }
   }
-  run.report(state);
-  cpu.report(state);
+  state.counters["windowed_ms"] = engine_side.per_frame(engine_side.wall_ms);
+  state.counters["bare_ms"] = bare_side.per_frame(bare_side.wall_ms);
+  state.counters["windowed_cpu_ms"] = engine_side.per_frame(engine_side.cpu_ms);
+  state.counters["bare_cpu_ms"] = bare_side.per_frame(bare_side.cpu_ms);
+  state.counters["ratio"] = bare_side.wall_ms > 0 ? engine_side.wall_ms / bare_side.wall_ms : 0.0;
+  // The same frames on both sides: these match.
+  state.counters["eye_travel_m"] = windowed->eye_travel;
+  state.counters["bare_eye_travel_m"] = headless->eye_travel;
+  state.counters["restarts"] = windowed->restarts;
+  finish();
 }
-BENCHMARK(BM_MansionBareGlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MansionWindowedOverBareGl)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 /// The floor: the same windowed engine with a scene of one camera that draws nothing.
 void BM_EmptyWindowedFrame(benchmark::State& state) {
@@ -428,7 +480,7 @@ void BM_EmptyWindowedFrame(benchmark::State& state) {
   eye.set_tag("MainCamera");
   eye.add<platform::Camera>().set_culling_mask(0);
   windowed_step(engine);
-  FrameCpu cpu;
+  FrameTimes cpu;
   for (auto _ : state) cpu.time([&] { windowed_step(engine); });
   cpu.report(state);
 }

@@ -56,6 +56,8 @@ void Window::update_size() {
 
 void Window::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
 
+void Window::make_current() { SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_)); }
+
 std::string Window::gl_version() const {
   const auto* s = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   return s ? s : "";

@@ -18,6 +18,8 @@ class Window {
   GlApi api() const { return api_; }
   /// Shows the frame drawn.
   void swap();
+  /// Makes this window's context the one GL calls go to (where a program has two windows).
+  void make_current();
   /// Reads the drawable size again (the user may have resized the window).
   void update_size();
   /// The driver's version line ("OpenGL ES 3.2 Mesa ..." on an ES context).
