@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "platform/render/driver_memory.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/picture_cover.h"
 #include "platform/render/texture_library.h"
 #include "platform/render/window.h"
 #include "platform/ui/pictures.h"
@@ -113,6 +116,12 @@ struct Renderer::Impl : Draw2D {
   std::vector<std::function<void()>> warm_ups;
   std::size_t next_warm_up = 0;
   DrawOrder order;  // scratch of draw_objects
+  struct KeptCover {
+    std::uint32_t revision;
+    std::vector<CoverRect> rects;
+  };
+  std::map<std::uint64_t, KeptCover> covers;
+  std::vector<float> cover_vertices;  // scratch of draw
 
   Impl(GlApi api, bool keeps) : lit(lit_shader(), api), ui(ui_shader(), api), keeps_frames(keeps) {
     keep_freed_memory_for_reuse();
@@ -371,9 +380,33 @@ struct Renderer::Impl : Draw2D {
   }
 
   void draw(const Quad2D& q) override {
+    const std::vector<CoverRect>* cover = q.image && q.uv_min == Vec2(0) && q.uv_max == Vec2(1) ? &cover_of(*q.image) : nullptr;
+    if (cover && cover->empty()) return;  // nothing of it shows
     glBindTexture(GL_TEXTURE_2D, q.image ? gpu.image(*q.image) : gpu.texture(nullptr));
     glUniform4f(ui_color, q.color.r, q.color.g, q.color.b, q.color.a);
-    draw_quad(q.min, q.max, q.uv_min, q.uv_max);
+    if (!cover || cover->size() == 1) {
+      draw_quad(q.min, q.max, q.uv_min, q.uv_max);
+      return;
+    }
+    // Only the parts that can show; the rest of the quad would blend transparent texels, changing nothing.
+    cover_vertices.clear();
+    const Vec2 size = q.max - q.min;
+    for (const CoverRect& c : *cover) {
+      const Vec2 lo = q.min + size * c.min, hi = q.min + size * c.max;
+      const float v[24] = {lo.x, lo.y, c.min.x, c.min.y, hi.x, lo.y, c.max.x, c.min.y, lo.x, hi.y, c.min.x, c.max.y,
+                           hi.x, lo.y, c.max.x, c.min.y, hi.x, hi.y, c.max.x, c.max.y, lo.x, hi.y, c.min.x, c.max.y};
+      cover_vertices.insert(cover_vertices.end(), std::begin(v), std::end(v));
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cover_vertices.size() * sizeof(float)), cover_vertices.data(), GL_DYNAMIC_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(cover_vertices.size() / 4));
+  }
+
+  // A picture's cover, worked out again only when its pixels change.
+  const std::vector<CoverRect>& cover_of(const Image2D& image) {
+    auto it = covers.find(image.id);
+    if (it == covers.end() || it->second.revision != image.revision)
+      it = covers.insert_or_assign(image.id, KeptCover{image.revision, picture_cover(image)}).first;
+    return it->second.rects;
   }
 
   // The software driver compiles a program for each new mix of shader, target formats, blending and kind of
