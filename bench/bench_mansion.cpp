@@ -8,7 +8,7 @@
 //    compares two ways of drawing the same views.
 //
 // A run's millisecond tick follows the game clock, so that every run (of any build, windowed or headless) plays
-// the same frames; the counters "eye_travel_m" and "chasing" show it.
+// the same frames; in the windowed cases the counters "eye_travel_m" and "chasing" show it.
 //
 // The enemies are woken the way a run wakes them: the player is moved out of "enemy_start_area" (a few metres
 // north, into the stair hall) and the engine steps, so the area's trigger exit fires. The player then stands
@@ -95,6 +95,7 @@ struct MansionRun {
   int restarts = 0;
   long frames = 0, chasers = 0;
   double eye_travel = 0;  // how far the main camera moved over the timed frames: equal when two loops saw the same frames
+  long eye_frames = 0;
   platform::Vec3 last_eye{0};
   std::string error;
   std::vector<platform::NavAgent*> agents;
@@ -173,12 +174,16 @@ struct MansionRun {
       if (agents[i] && agents[i]->speed() > 0) stopped = false;
       if (controllers[i] && controllers[i]->FindPlayer()) ++chasers;
     }
+    return stopped || engine->scene().name() != "scene_mansion";
+  }
+
+  /// After a timed frame of the windowed comparison: adds how far the main camera moved.
+  void follow_eye() {
     if (const platform::Camera* eye = platform::Camera::main(engine->scene())) {
       const platform::Vec3 at = eye->transform().position();
-      if (frames > 1) eye_travel += glm::distance(at, last_eye);
+      if (eye_frames++ > 0) eye_travel += glm::distance(at, last_eye);
       last_eye = at;
     }
-    return stopped || engine->scene().name() != "scene_mansion";
   }
 
   /// Sets the run up again after a catch; call with timing paused.
@@ -191,7 +196,6 @@ struct MansionRun {
     state.counters["enemies"] = static_cast<double>(agents.size());
     state.counters["restarts"] = restarts;
     state.counters["chasing"] = frames ? double(chasers) / double(frames) : 0.0;
-    state.counters["eye_travel_m"] = eye_travel;
   }
 };
 
@@ -290,6 +294,7 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
   FrameTimes cpu;
   for (auto _ : state) {
     cpu.time([&] { windowed_step(*run.engine); });
+    run.follow_eye();
     if (run.caught()) {
       state.PauseTiming();
       run.restart();
@@ -297,6 +302,7 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
     }
   }
   run.report(state);
+  state.counters["eye_travel_m"] = run.eye_travel;
   cpu.report(state);
 }
 BENCHMARK(BM_MansionWindowedFrame)->Iterations(900)->Unit(benchmark::kMillisecond);
@@ -438,6 +444,7 @@ void BM_MansionWindowedOverBareGl(benchmark::State& state) {
     engine_window.make_current();
     for (int i = 0; i < kTurn; ++i) {
       engine_side.time([&] { windowed_step(*windowed->engine); });
+      windowed->follow_eye();
       if (windowed->caught()) {
         state.PauseTiming();
         windowed->restart();
@@ -451,6 +458,7 @@ void BM_MansionWindowedOverBareGl(benchmark::State& state) {
       const bool caught = headless->caught();
       state.ResumeTiming();
       bare_side.time([&] { bare->frame(headless->engine->scene()); });
+      headless->follow_eye();
       if (caught) {
         state.PauseTiming();
         headless->restart();
