@@ -8,7 +8,7 @@
 //    compares two ways of drawing the same views.
 //
 // A run's millisecond tick follows the game clock, so that every run (of any build, windowed or headless) plays
-// the same frames; in the windowed cases the counters "eye_travel_m" and "chasing" show it.
+// the same frames; in the windowed cases the counter "eye_travel_m" shows it.
 //
 // The enemies are woken the way a run wakes them: the player is moved out of "enemy_start_area" (a few metres
 // north, into the stair hall) and the engine steps, so the area's trigger exit fires. The player then stands
@@ -291,9 +291,9 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
     return;
   }
   windowed_step(*run.engine);
-  FrameTimes cpu;
+  FrameTimes times;
   for (auto _ : state) {
-    cpu.time([&] { windowed_step(*run.engine); });
+    times.time([&] { windowed_step(*run.engine); });
     run.follow_eye();
     if (run.caught()) {
       state.PauseTiming();
@@ -303,7 +303,7 @@ void BM_MansionWindowedFrame(benchmark::State& state) {
   }
   run.report(state);
   state.counters["eye_travel_m"] = run.eye_travel;
-  cpu.report(state);
+  times.report(state);
 }
 BENCHMARK(BM_MansionWindowedFrame)->Iterations(900)->Unit(benchmark::kMillisecond);
 
@@ -488,9 +488,9 @@ void BM_EmptyWindowedFrame(benchmark::State& state) {
   eye.set_tag("MainCamera");
   eye.add<platform::Camera>().set_culling_mask(0);
   windowed_step(engine);
-  FrameTimes cpu;
-  for (auto _ : state) cpu.time([&] { windowed_step(engine); });
-  cpu.report(state);
+  FrameTimes times;
+  for (auto _ : state) times.time([&] { windowed_step(engine); });
+  times.report(state);
 }
 BENCHMARK(BM_EmptyWindowedFrame)->Unit(benchmark::kMillisecond);
 
